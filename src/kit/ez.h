@@ -1,0 +1,119 @@
+#pragma once
+// The GUI kit: a flat set of EZ_ operations on Qt 6 Widgets.
+//
+// Forms are addressed by name ("QV", "DGMSGBOX1") and controls by (form, ID); the program
+// never sees a widget. Positions and sizes are in character cells (EZ_DEFCHARSIZEA, 8 x 16
+// pixels here) unless an operation says pixels. Controls are created on the form being
+// designed (inside the design callback of EZ_FORM), in the current colour, font and layer.
+// Everything runs on the one GUI thread; events reach the event callback as
+// (form, ID, code, value, cancel), where the handler may rewrite value.
+//
+// Event codes: 0 close, 1 click or command, 3 focus received, 4 focus lost, 6 text changed,
+// 7 timer tick, 8 tooltip request, 30 key (value: Windows key code), 85-87 loading,
+// 89 drag, 300 owner-draw (value: a drawing handle for the EZ_DRAW operations).
+
+#include <string>
+#include <string_view>
+
+// Run loop and events
+
+using EZStartProc = void (*)(int value);
+using EZEventProc = void (*)(const std::string& form, int id, int code, int& value, int& cancel);
+using EZDesignProc = void (*)(const std::string& form);
+
+int EZ_GUIRUN(int& argc, char** argv, EZStartProc start, EZEventProc event,
+              EZDesignProc design);                // returns when no form is left
+void EZ_DOEVENTS(int hint);                        // delivers pending events; cheap when none is due
+void EZ_ALLOWCOMMANDEVENTS(int on);                // commands (code 1) from key tables
+void EZ_ALLOWNOTIFYEVENTS(int on);                 // tooltip requests and similar notices
+void EZ_ALLOWKEYEVENTS(int on);                    // key events (code 30); 2: for the next form only
+void EZ_ALLOWCURSOREVENTS(int on);                 // pointer events
+void EZ_ALLOWLOADINGEVENT(int mode);               // loading events 85-87 for the next form created
+void EZ_DEFACCEL(std::string_view form, std::string_view table); // "ESC,1000|%F1,1105|F4,1520"
+
+// Forms
+
+void EZ_FORM(std::string_view name, std::string_view parent, std::string_view caption, float col,
+             float row, float width, float height, std::string_view property); // "CMR": modal
+void EZ_UNLOADFORM(std::string_view form);         // raises the close event (code 0) first
+void EZ_MINIMIZEFORM(std::string_view form);
+void EZ_DRAGFORM(std::string_view form);           // moves the form with the pointer
+std::string EZ_CURRENTFORM();                      // the active form's name
+void EZ_RESIZEFORM(std::string_view form, float col, float row, float width, float height,
+                   int mode);                      // mode -1: exactly there; 1: the kit places it
+void EZ_GETPOS(std::string_view form, float& col, float& row, int unit);   // unit 0 cells, 1 pixels
+void EZ_GETSIZE(std::string_view form, float& width, float& height, int unit);
+void EZ_GETSCREENSIZE(float& width, float& height); // pixels
+float EZ_SCALETOCHARSIZE(float pixels, std::string_view axis); // axis "PX" or "PY"
+void EZ_SHAPEFORMTOPICTURE(int picture, int mode); // next form: frameless, face and outline the picture
+std::string EZ_APPPATH();                          // the program's folder, ending with "/"
+
+// Controls, created on the form being designed: (ID, col, row, width, height, text, property)
+
+void EZ_SETLAYER(int layer);                       // 0: always shown; 1..: one shown at a time
+void EZ_LABEL(int id, float col, float row, float width, float height, std::string_view text,
+              std::string_view property);
+void EZ_TEXT(int id, float col, float row, float width, float height, std::string_view text,
+             std::string_view property);
+void EZ_CHECKBOX(int id, float col, float row, float width, float height, std::string_view text,
+                 std::string_view property);
+void EZ_BUTTON(int id, float col, float row, float width, float height, std::string_view text,
+               std::string_view property);
+void EZ_ODBUTTON(int id, float col, float row, float width, float height, std::string_view text,
+                 std::string_view property);       // painted by the program on code 300
+void EZ_FRAME(int id, float col, float row, float width, float height, std::string_view text,
+              std::string_view property);
+void EZ_SHAPE(int id, float col, float row, float width, float height, std::string_view text,
+              std::string_view property);
+void EZ_PICTURE(int id, float col, float row, float width, float height, int picture,
+                std::string_view property);
+
+// Control state
+
+void EZ_SETTEXT(std::string_view form, int id, std::string_view text); // raises code 6 before returning
+std::string EZ_GETTEXT(std::string_view form, int id);
+void EZ_SETCHECK(std::string_view form, int id, int state);
+int EZ_GETCHECK(std::string_view form, int id);    // 0 clear
+void EZ_ENABLEC(std::string_view form, int id);
+void EZ_DISABLEC(std::string_view form, int id);
+int EZ_ISCONTROL(std::string_view form, int id, std::string_view query); // "E": non-zero if enabled
+void EZ_SETFOCUS(std::string_view form, int id);
+int EZ_GETFOCUSID();                               // the focused control of the active form
+void EZ_SETCOLOR(std::string_view form, int id, int foreground, int background); // -1: default
+void EZ_DISPLAYLAYER(std::string_view form, int layer, int mode);
+void EZ_SETREGION(std::string_view form, int id, int kind, int value); // kind -2: rounded button
+void EZ_ADDTOOLTIP(std::string_view form, int id); // the control raises code 8 when hovered
+void EZ_SETTOOLTIP(std::string_view text);         // answers the pending tooltip request
+void EZ_SETUSERDATA(std::string_view form, int index, int value);
+int EZ_GETUSERDATA(std::string_view form, int index);
+
+// Fonts and colours
+
+void EZ_DEFCHARSIZEA(int width, int height);       // the character cell in pixels
+void EZ_DEFFONT(int number, std::string_view face, float points, std::string_view property);
+void EZ_USEFONT(int number);                       // font of the next control
+void EZ_USEIFONT(std::string_view face, float points, std::string_view property);
+void EZ_COLOR(int foreground, int background);     // colours of the next control; -1: default
+void EZ_DEFSYSTEMCOLOR(int number, int systemColor); // a Windows system colour index
+void EZ_DEFCOLORL(int number, unsigned value);     // packed 0x00BBGGRR
+void EZ_GETTEXTSIZE(int font, std::string_view text, float& width, float& height,
+                    int unit);                     // unit 1: cells, 0: pixels
+
+// Timers, sound and pictures
+
+void EZ_STARTTIMER(std::string_view form, int id, float seconds); // ticks are code 7 of that ID
+void EZ_STOPTIMER(std::string_view form, int id);
+void EZ_PLAYBEEP(std::string_view sound);
+void EZ_DEFIMAGEFOLDER(std::string_view folder);   // under the program's folder
+int EZ_LOADPICTURE(std::string_view name);         // "$NAME": built into the program; else a file
+void EZ_GETPICTURESIZE(int picture, float& width, float& height); // pixels
+float EZ_CX(float pixels);                         // pixels to columns
+float EZ_CY(float pixels);                         // pixels to rows
+void EZ_FREEIMAGE(int picture);
+
+// Owner-draw, inside a code 300 event: (form, ID, drawing handle, face colour, text colour, font)
+
+void EZ_DRAW3DBUTTON(std::string_view form, int id, int handle, int face, int text, int font);
+void EZ_DRAW3DBUTTONRR(std::string_view form, int id, int handle, int face, int text, int font);
+void EZ_DRAW3DBUTTONE(std::string_view form, int id, int handle, int face, int text, int font);
+void EZ_DRAWCOLORBUTTON(std::string_view form, int id, int handle, int face, int text, int font);
