@@ -1,0 +1,1 @@
+#include "window/event_router.h"
