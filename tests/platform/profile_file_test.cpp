@@ -1,0 +1,216 @@
+#include "platform/profile_file.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "temporary_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+const std::string kMissing = "<no file>";
+
+std::string Contents(const std::string& file) {
+    return fs::exists(file) ? ReadBytes(file) : kMissing;
+}
+
+struct WriteCase {
+    std::string name;
+    std::string before;
+    std::string section;
+    std::string key;
+    std::string value;
+    std::string after;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
+
+class ProfileWrite : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(ProfileWrite, LeavesExactBytes) {
+    const WriteCase& c = GetParam();
+    TemporaryFolder folder;
+    const std::string file = folder.File("QV2.ini");
+    if (c.before != kMissing) WriteBytes(file, c.before);
+    WriteIniText(file, c.section, c.key, c.value);
+    EXPECT_EQ(Contents(file), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileWrite,
+    testing::Values(
+        WriteCase{"NewFile", kMissing, "Options", "WeeksToPlay", "2964",
+                  "[Options]\r\nWeeksToPlay=2964\r\n"},
+        WriteCase{"EmptyFile", "", "Game", "Game1", "0,,,,,,", "[Game]\r\nGame1=0,,,,,,\r\n"},
+        WriteCase{"ChangedKeyInPlaceWhateverItsCaseAndBlanks",
+                  "[Options]\r\n; kept\r\n  WEEKSTOPLAY = 12 \r\nStopOn=6\r\n", " options ",
+                  "WeeksToPlay", " 2964 ", "[Options]\r\n; kept\r\nWeeksToPlay=2964\r\nStopOn=6\r\n"},
+        WriteCase{"NewKeyAfterLastLineOfItsSection", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "z",
+                  "3", "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
+        WriteCase{"NewKeyInEmptySection", "[A]\r\n[B]\r\n", "a", "z", "3",
+                  "[A]\r\nz=3\r\n[B]\r\n"},
+        WriteCase{"NewSectionAtEndWithNoBlankLine", "[A]\r\nx=1\r\n\r\n", "B", "y", "2",
+                  "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"},
+        WriteCase{"NewSectionAfterUnfinishedLastLine", "[A]\r\nx=1", "B", "y", "2",
+                  "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
+        WriteCase{"NewKeyAfterUnfinishedLastLine", "[A]\r\nx=1", "A", "y", "2",
+                  "[A]\r\nx=1\r\ny=2\r\n"},
+        WriteCase{"ChangedKeyOnUnfinishedLastLine", "[A]\r\nx=1", "A", "x", "22", "[A]\r\nx=22"},
+        WriteCase{"LfFileKeepsLf", "[A]\nx=1\n", "A", "y", "2", "[A]\nx=1\ny=2\n"},
+        WriteCase{"CrFileKeepsCr", "[A]\rx=1\r", "A", "y", "2", "[A]\rx=1\ry=2\r"},
+        WriteCase{"CommentsUnknownSectionsAndPlainLinesSurvive",
+                  "; top\r\n[Zed]\r\nq=9\r\n[A]\r\njunk line\r\nx=1\r\n# note\r\n", "A", "x", "5",
+                  "; top\r\n[Zed]\r\nq=9\r\n[A]\r\njunk line\r\nx=5\r\n# note\r\n"},
+        WriteCase{"KeyAboveEverySectionIsNoKey", "x=1\r\n[A]\r\n", "A", "x", "2",
+                  "x=1\r\n[A]\r\nx=2\r\n"},
+        WriteCase{"OnlyTheFirstSectionOfANameCounts", "[A]\r\nx=1\r\n[A]\r\ny=2\r\n", "A", "y",
+                  "3", "[A]\r\nx=1\r\ny=3\r\n[A]\r\ny=2\r\n"},
+        WriteCase{"EmptyValueIsWritten", "[A]\r\nx=1\r\n", "A", "x", "", "[A]\r\nx=\r\n"},
+        WriteCase{"ValueEndsAtALineBreak", kMissing, "A", "x", "1\r\n[Evil]\r\nk=v",
+                  "[A]\r\nx=1\r\n"},
+        WriteCase{"ValueCutTo999Characters", kMissing, "A", "x", std::string(1200, 'v'),
+                  "[A]\r\nx=" + std::string(999, 'v') + "\r\n"},
+        WriteCase{"KeyWithEqualsSignWritesNothing", "[A]\r\n", "A", "x=y", "1", "[A]\r\n"},
+        WriteCase{"SectionWithBracketWritesNothing", kMissing, "A]", "x", "1", kMissing},
+        WriteCase{"EmptyKeyWritesNothing", "[A]\r\n", "A", "  ", "1", "[A]\r\n"}),
+    [](const testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
+
+struct ReadCase {
+    std::string name;
+    std::string bytes;
+    std::string section;
+    std::string key;
+    std::string expected; // the default is "dflt"
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+
+class ProfileRead : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ProfileRead, FindsTheValue) {
+    const ReadCase& c = GetParam();
+    TemporaryFolder folder;
+    const std::string file = folder.File("QV2.ini");
+    if (c.bytes != kMissing) WriteBytes(file, c.bytes);
+    EXPECT_EQ(ReadIniText(file, c.section, c.key, " dflt "), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileRead,
+    testing::Values(
+        ReadCase{"MissingFileGivesTheTrimmedDefault", kMissing, "A", "x", "dflt"},
+        ReadCase{"MissingSection", "[B]\r\nx=1\r\n", "A", "x", "dflt"},
+        ReadCase{"MissingKey", "[A]\r\ny=1\r\n", "A", "x", "dflt"},
+        ReadCase{"NamesIgnoreCaseAndBlanks", "  [ options ]  \r\n  weeksTOplay  =  2964  \r\n",
+                 " Options", "WeeksToPlay ", "2964"},
+        ReadCase{"EmptyValueIsAValue", "[A]\r\nx=\r\n", "A", "x", ""},
+        ReadCase{"DoubleQuotesRemoved", "[A]\r\nx= \" a b \" \r\n", "A", "x", " a b "},
+        ReadCase{"SingleQuotesRemoved", "[A]\r\nx='a'\r\n", "A", "x", "a"},
+        ReadCase{"UnmatchedQuotesKept", "[A]\r\nx=\"a'\r\n", "A", "x", "\"a'"},
+        ReadCase{"OneQuoteAloneKept", "[A]\r\nx=\"\r\n", "A", "x", "\""},
+        ReadCase{"OnlyOnePairRemoved", "[A]\r\nx=\"\"a\"\"\r\n", "A", "x", "\"a\""},
+        ReadCase{"SecondEqualsSignBelongsToTheValue", "[A]\r\nx=a=b\r\n", "A", "x", "a=b"},
+        ReadCase{"LineWithoutEqualsIsNoKey", "[A]\r\nx\r\nx 1\r\n", "A", "x", "dflt"},
+        ReadCase{"KeyInAnotherSection", "[B]\r\nx=1\r\n[A]\r\n", "A", "x", "dflt"},
+        ReadCase{"FirstSectionAndFirstKeyCount", "[A]\nx=1\nx=2\n[A]\nx=3\n", "A", "x", "1"},
+        ReadCase{"LfFile", "[A]\nx=1\ny=2\n", "A", "y", "2"},
+        ReadCase{"CrFile", "[A]\rx=1\ry=2\r", "A", "y", "2"},
+        ReadCase{"MixedLineBreaks", "[A]\r\nx=1\ny=2\rz=3", "A", "z", "3"},
+        ReadCase{"HeaderWithoutClosingBracket", "[A\r\nx=1\r\n", "A", "x", "1"},
+        ReadCase{"ValueCutTo999Characters", "[A]\r\nx=" + std::string(1500, 'v') + "\r\n", "A", "x",
+                 std::string(999, 'v')},
+        ReadCase{"OverlongLineIsNoKey", "[A]\r\nx=" + std::string(70000, 'v') + "\r\n", "A", "x",
+                 "dflt"},
+        ReadCase{"KeyAfterBinaryGarbage",
+                 "\0\xff\xfe[\x01\r\n\0=\0\r\n[A]\r\nx=1\r\n"s, "A", "x", "1"}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+TEST(ProfileFile, ReadsBackWhatItWrote) {
+    TemporaryFolder folder;
+    const std::string file = folder.File("QV2.ini");
+    for (int round = 0; round < 2; ++round)
+        for (int k = 1; k <= 10; ++k)
+            WriteIniText(file, "Game", "Game" + std::to_string(k), std::to_string(k * round));
+    WriteIniText(file, "Options", "BankInterest", ".5");
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(ReadIniText(file, "Game", "Game" + std::to_string(k), ""), std::to_string(k));
+    EXPECT_EQ(ReadIniText(file, "OPTIONS", "bankinterest", ""), ".5");
+}
+
+TEST(ProfileFile, WriteKeepsPermissionsAndLeavesNoTemporaryFile) {
+    TemporaryFolder folder;
+    const std::string file = folder.File("QV2.ini");
+    WriteBytes(file, "[A]\r\n");
+    ::chmod(file.c_str(), 0640);
+    WriteIniText(file, "A", "x", "1");
+    EXPECT_EQ(Contents(file), "[A]\r\nx=1\r\n");
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(ProfileFile, WriteThroughALinkChangesTheFileItNames) {
+    TemporaryFolder folder;
+    const std::string target = folder.File("real.ini");
+    const std::string link = folder.File("QV2.ini");
+    WriteBytes(target, "[A]\r\n");
+    fs::create_symlink(target, link);
+    WriteIniText(link, "A", "x", "1");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Contents(target), "[A]\r\nx=1\r\n");
+}
+
+TEST(ProfileFile, FailedWritesChangeNothing) {
+    TemporaryFolder folder;
+    const std::string readOnly = folder.File("readonly.ini");
+    WriteBytes(readOnly, "[A]\r\nx=1\r\n");
+    ::chmod(readOnly.c_str(), 0444);
+    WriteIniText(readOnly, "A", "x", "2");
+    EXPECT_EQ(Contents(readOnly), "[A]\r\nx=1\r\n");
+
+    const std::string inMissingFolder = folder.File("no/such/folder/QV2.ini");
+    WriteIniText(inMissingFolder, "A", "x", "2");
+    EXPECT_FALSE(fs::exists(folder.File("no")));
+
+    const std::string aFolder = folder.File("folder.ini");
+    fs::create_directory(aFolder);
+    WriteIniText(aFolder, "A", "x", "2");
+    EXPECT_EQ(ReadIniText(aFolder, "A", "x", "d"), "d");
+    EXPECT_TRUE(fs::is_directory(aFolder));
+}
+
+TEST(ProfileFile, ReadOnlyFolderKeepsItsFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+    TemporaryFolder folder;
+    const std::string file = folder.File("QV2.ini");
+    WriteBytes(file, "[A]\r\nx=1\r\n");
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    WriteIniText(file, "A", "x", "2");
+    EXPECT_EQ(Contents(file), "[A]\r\nx=1\r\n");
+}
+
+TEST(ProfileFile, DevicesAreNeverRead) {
+    EXPECT_EQ(ReadIniText("/dev/zero", "A", "x", "d"), "d");
+    WriteIniText("/dev/null", "A", "x", "1");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST(ProfileFile, LargeBinaryFileIsReadAndExtendedWithoutLoss) {
+    TemporaryFolder folder;
+    const std::string file = folder.File("QV2.ini");
+    std::mt19937 random(7);
+    std::string garbage(3 << 20, '\0');
+    for (char& c : garbage) c = static_cast<char>(random());
+    WriteBytes(file, garbage);
+    EXPECT_EQ(ReadIniText(file, "Options", "StopOn", "6"), "6");
+    WriteIniText(file, "Options", "StopOn", "5");
+    EXPECT_EQ(ReadIniText(file, "Options", "StopOn", "6"), "5");
+    EXPECT_EQ(Contents(file).substr(0, garbage.size()), garbage);
+}
+
+} // namespace
