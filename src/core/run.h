@@ -1,0 +1,14 @@
+#pragma once
+// The simulation run: every week, every draw, every game, until the weeks are played, the user
+// stops it or a game matches exactly the stop-on target.
+
+#include "core/options.h"
+#include "core/random_source.h"
+#include "core/totals.h"
+#include "core/window_binding.h"
+
+// Options are read live as the run goes (the window may edit them inside Yield), except the
+// numbers' range and the numbers drawn, which the run copies at set-up. Returns false, having
+// done nothing, when those bounds cannot make a draw (see IsPlayable in core/run_bounds.h).
+bool RunSimulation(SimulationOptions& options, SimulationTotals& totals, WindowBinding& window,
+                   RandomSource& random);
