@@ -1,0 +1,58 @@
+#include "window/control_spec.h"
+
+#include "kit/ez.h"
+#include "window/control_ids.h"
+
+namespace {
+
+void UseFont(const ControlFont& font) {
+    if (font.number != 0)
+        EZ_USEFONT(font.number);
+    else
+        EZ_USEIFONT(font.face, font.points, font.property);
+}
+
+void Construct(const ControlSpec& c) {
+    switch (c.kind) {
+    case ControlKind::Checkbox:
+        EZ_CHECKBOX(c.id, c.column, c.row, c.width, c.height, c.text, c.property);
+        break;
+    case ControlKind::EditBox:
+        EZ_TEXT(c.id, c.column, c.row, c.width, c.height, c.text, c.property);
+        break;
+    case ControlKind::Label:
+        EZ_LABEL(c.id, c.column, c.row, c.width, c.height, c.text, c.property);
+        break;
+    case ControlKind::GroupFrame:
+        EZ_FRAME(c.id, c.column, c.row, c.width, c.height, c.text, c.property);
+        break;
+    case ControlKind::OwnerDrawnButton:
+        EZ_ODBUTTON(c.id, c.column, c.row, c.width, c.height, c.text, c.property);
+        break;
+    case ControlKind::HotSpot:
+        EZ_SHAPE(c.id, c.column, c.row, c.width, c.height, c.text, c.property);
+        break;
+    }
+}
+
+} // namespace
+
+ControlSpec TitleLabel(int id, const char* text) {
+    return {id, ControlKind::Label, 24.25f, 2.625f, 13, 1.125f, text, "CI", TitleFont};
+}
+
+ControlSpec PageFrame(int id) {
+    return {id, ControlKind::GroupFrame, 3.25f, 3.5f, 54, 11.75f, "", "", PlainFont};
+}
+
+void CreateControls(const std::vector<ControlSpec>& controls) {
+    for (const ControlSpec& c : controls) {
+        // Colour and font are set before every control, so none depends on the one before.
+        EZ_COLOR(c.foreground, c.background);
+        UseFont(c.font);
+        Construct(c);
+        // The region clips the button to the rounded outline its painting draws.
+        if (c.kind == ControlKind::OwnerDrawnButton) EZ_SETREGION(MainFormName, c.id, -2, 0);
+        if (c.tooltip) EZ_ADDTOOLTIP(MainFormName, c.id);
+    }
+}

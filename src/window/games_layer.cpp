@@ -1,0 +1,44 @@
+#include "window/control_ids.h"
+#include "window/layer_controls.h"
+
+#include <string>
+
+namespace {
+
+// Games 1 to 5 stand in the left block, 6 to 10 in the right one, 27.25 columns further;
+// lines are 1.625 rows apart.
+float BlockColumn(int row) { return 27.25f * static_cast<float>(row / 5); }
+float LineRow(int row) { return 1.625f * static_cast<float>(row % 5); }
+
+} // namespace
+
+std::vector<ControlSpec> GamesLayerControls() {
+    std::vector<ControlSpec> controls;
+    for (int r = 0; r < GameRows; ++r) {
+        controls.push_back({QuickPickCheckboxId(r), ControlKind::Checkbox, 6.25f + BlockColumn(r),
+                            4.75f + LineRow(r), 2, 1, "", "T", PlainFont, -1, -1, true});
+        for (int k = 0; k < NumbersPerGame; ++k)
+            controls.push_back({NumberBoxId(r, k), ControlKind::EditBox,
+                                8.75f + BlockColumn(r) + 3.25f * static_cast<float>(k),
+                                4.625f + LineRow(r), 3, 1.25f, "", "CENST"});
+    }
+    controls.push_back(TitleLabel(GamesTitleId, "Games"));
+    controls.push_back({WeeksBoxId, ControlKind::EditBox, 29.75f, 13.125f, 8.5f, 1.125f, "", "EST"});
+    controls.push_back(
+        {StopOnBoxId, ControlKind::EditBox, 49.75f, 13.125f, 2.75f, 1.25f, "", "ENST[1]"});
+    controls.push_back({WeeksCaptionId, ControlKind::Label, 8.25f, 13.25f, 21, 0.875f,
+                        "Weeks to Play (1 to 20,000,000):", "I"});
+    controls.push_back(
+        {StopOnCaptionId, ControlKind::Label, 39.25f, 13.25f, 10, 0.875f, "Stop on Match:", "I"});
+    controls.push_back({HintLineId, ControlKind::Label, 9, 14.5f, 43.5f, 1,
+                        "F2 - Auto-Generate Games  F3 - Clear Games  F4 - Start", "CI",
+                        FiguresFont});
+    for (int r = 0; r < GameRows; ++r)
+        controls.push_back({GameNumberLabelId(r + 1), ControlKind::Label, 3.5f + BlockColumn(r),
+                            4.75f + LineRow(r), 2.25f, 0.875f, std::to_string(r + 1), "CI"});
+    controls.push_back(
+        {LeftQuickPickHeadId, ControlKind::Label, 6.125f, 3.625f, 2.25f, 0.875f, "QP", "CI"});
+    controls.push_back(
+        {RightQuickPickHeadId, ControlKind::Label, 33.375f, 3.625f, 2.25f, 0.875f, "QP", "CI"});
+    return controls;
+}
