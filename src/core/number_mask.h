@@ -3,7 +3,9 @@
 // Bit 0 stands for every number outside 1..99, which no draw produces, so it is never set.
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <span>
 
 #include "core/random_source.h"
 
@@ -32,4 +34,12 @@ inline void PickDistinctNumbers(RandomSource& random, std::int32_t low, std::int
         } while (mask.Has(pick));
         mask.Add(pick);
     }
+}
+
+// Writes the mask's members in ascending order into the first entries; the rest stay as they are.
+inline void ListMembers(const NumberMask& mask, std::span<std::int32_t> entries) {
+    std::size_t next = 0;
+    for (int word = 0; word < 2; ++word)
+        for (std::uint64_t bits = mask.bits[word]; bits != 0 && next < entries.size(); bits &= bits - 1)
+            entries[next++] = word * 64 + std::countr_zero(bits);
 }

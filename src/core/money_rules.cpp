@@ -1,0 +1,97 @@
+#include "core/money_rules.h"
+
+#include <algorithm>
+
+#include "core/number_reading.h"
+
+namespace {
+
+std::int64_t ClampJackpot(std::int64_t millions) {
+    return std::clamp(millions, -kJackpotCeiling, kJackpotCeiling);
+}
+
+// 0.11f is exactly 7381975 / 2^26.
+constexpr std::int64_t kGrowthNumerator = 7381975;
+constexpr int kGrowthShift = 26;
+constexpr std::int64_t kExactLimit = std::int64_t{1} << 36;
+
+} // namespace
+
+MoneyState SetUpMoney(std::int32_t gameCount, const SimulationOptions& options) {
+    MoneyState state;
+    state.CostPerDraw = MoneyFromUnits(gameCount * Units(options.CostToPlay));
+    ResetJackpot(state, options.JackpotStart);
+    if (options.BankInterest > 0)
+        state.InterestFactor = static_cast<float>(options.BankInterest / 100.0L + 1);
+    return state;
+}
+
+DrawPrizes DrawPrizesOfDraw(RandomSource& random) {
+    auto prize = [&random](std::int32_t fewestDollars, std::int32_t mostDollars) {
+        const std::int32_t halfDollar = RandomInt(random, 0, 1);
+        const std::int32_t dollars = RandomInt(random, fewestDollars, mostDollars);
+        return Money{halfDollar * 50 + dollars * std::int64_t{100}};
+    };
+    DrawPrizes prizes;
+    prizes.Prize3 = prize(3, 6);
+    prizes.Prize4 = prize(45, 80);
+    prizes.Prize5 = prize(4000, 8000);
+    return prizes;
+}
+
+void SpendDraw(const MoneyState& state, SimulationTotals& totals) {
+    totals.TotalSpent += state.CostPerDraw;
+    totals.BankBalance += state.CostPerDraw;
+}
+
+void BookWin(std::int32_t matches, bool quickPick, const DrawPrizes& prizes,
+             const MoneyState& state, SimulationTotals& totals) {
+    Money amount;
+    if (matches == 6) {
+        amount = MoneyFromUnits(state.Jackpot * 1'000'000.0L);
+        totals.JackpotWinnings += amount;
+    } else {
+        const Money classPrizes[3] = {prizes.Prize3, prizes.Prize4, prizes.Prize5};
+        amount = classPrizes[matches - 3];
+        totals.ClassWinnings[matches - 3] += amount;
+    }
+    totals.TotalWon += amount;
+    totals.SourceWinnings[quickPick ? 1 : 0] += amount;
+}
+
+void ResetJackpot(MoneyState& state, Money jackpotStart) {
+    state.Jackpot = ClampJackpot(WholeUnits(jackpotStart));
+    state.RolloverCount = 0;
+}
+
+void StepJackpot(MoneyState& state, std::int32_t rolloverDraw, Money jackpotStart) {
+    if (rolloverDraw <= state.RolloverCount) {
+        ResetJackpot(state, jackpotStart);
+        return;
+    }
+    ++state.RolloverCount;
+    state.Jackpot = ClampJackpot(state.Jackpot + JackpotIncrement(state.Jackpot, jackpotStart));
+}
+
+std::int64_t JackpotIncrement(std::int64_t jackpot, Money jackpotStart) {
+    const std::int64_t startMillions = jackpotStart.hundredths / 100;
+    const bool whole = jackpotStart.hundredths % 100 == 0;
+    if (!whole || jackpot < 0 || jackpot >= kExactLimit || startMillions <= -kExactLimit ||
+        startMillions >= kExactLimit)
+        return RoundHalfEven(static_cast<long double>(0.11f) * jackpot + Units(jackpotStart));
+
+    // In these bounds the extended-precision sum is exact, so integers give the same rounding
+    // without a library call on the roll-over, which most games take.
+    const std::int64_t product = kGrowthNumerator * jackpot;
+    std::int64_t increment = (product >> kGrowthShift) + startMillions;
+    const std::int64_t rest = product & ((std::int64_t{1} << kGrowthShift) - 1);
+    const std::int64_t half = std::int64_t{1} << (kGrowthShift - 1);
+    if (rest > half || (rest == half && increment % 2 != 0)) ++increment;
+    return increment;
+}
+
+void AddYearlyInterest(const MoneyState& state, SimulationTotals& totals) {
+    if (state.InterestFactor <= 0 || IsSaturated(totals.BankBalance)) return;
+    totals.BankBalance =
+        MoneyFromUnits(static_cast<long double>(state.InterestFactor) * Units(totals.BankBalance));
+}
