@@ -1,1 +1,31 @@
 #include "window/event_router.h"
+
+#include "core/results.h"
+#include "kit/ez.h"
+#include "window/common_buttons.h"
+#include "window/control_ids.h"
+#include "window/form_events.h"
+#include "window/game_grid_handlers.h"
+#include "window/key_commands.h"
+#include "window/results_timer.h"
+#include "window/run_in_window.h"
+#include "window/settings_fields.h"
+#include "window/window_state.h"
+
+void RouteMainWindowEvent(int id, int code, int& value, int&) {
+    constexpr int TimerTickCode = 7, DragCode = 89;
+    if (id == 0) {
+        HandleFormEvent(code);
+        if (code == DragCode) EZ_DRAGFORM(MainFormName);
+    } else if (id == ResultsTimerId) {
+        if (code == TimerTickCode) RefreshResults(Totals, MainWindowBinding());
+    } else if (IsQuickPickCheckbox(id)) {
+        HandleQuickPickEvent(id, code, value);
+    } else if (IsNumberBox(id)) {
+        HandleNumberBoxEvent(id, code, value);
+    } else if (IsSettingsField(id)) {
+        HandleSettingsFieldEvent(id, code, value);
+    } else if (!HandleCommonControlEvent(id, code, value)) {
+        HandleCommand(id, code);
+    }
+}

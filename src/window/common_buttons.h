@@ -1,0 +1,6 @@
+#pragma once
+// The controls shown on every page: Start/Stop, the three page buttons, Help, and the
+// Minimize and Close hot spots.
+
+// Handles the event if it belongs to one of them; false for any other ID.
+bool HandleCommonControlEvent(int id, int code, int& value);

@@ -1,0 +1,48 @@
+#include "window/form_events.h"
+
+#include "kit/ez.h"
+#include "settings/file_paths.h"
+#include "settings/window_placement.h"
+#include "window/control_ids.h"
+#include "window/key_commands.h"
+#include "window/results_timer.h"
+#include "window/saved_settings.h"
+#include "window/start_button.h"
+#include "window/window_state.h"
+
+namespace {
+
+constexpr int ClosingCode = 0, ReadyCode = 86, LoadedCode = 87;
+
+void OnLoaded() {
+    WindowClosed = false;
+    CurrentLayer = GamesLayer;
+    LoadSettings(Options);
+    DefineAccelerators(true);
+    HelpContext = 14;
+    LoadWindowPlacement(MainFormName, SettingsFilePath, false);
+}
+
+void OnReady() {
+    UpdateStartButton();
+    EZ_SETFOCUS(MainFormName, NumberBoxId(0, 0));
+}
+
+// A close during a run stops the run at once (it reads WindowClosed after its next game)
+// and saves what the window holds now; the run then ends without a message.
+void OnClosing() {
+    WindowClosed = true;
+    EZ_STOPTIMER(MainFormName, ResultsTimerId);
+    SaveSettings(Options);
+    SaveWindowPlacement(MainFormName, SettingsFilePath);
+}
+
+} // namespace
+
+void HandleFormEvent(int code) {
+    switch (code) {
+    case LoadedCode: OnLoaded(); break;
+    case ReadyCode: OnReady(); break;
+    case ClosingCode: OnClosing(); break;
+    }
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The main window's own events: loaded, ready and closing.
+void HandleFormEvent(int code);

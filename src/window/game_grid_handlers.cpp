@@ -1,0 +1,33 @@
+#include "window/game_grid_handlers.h"
+
+#include "kit/ez.h"
+#include "window/control_ids.h"
+#include "window/enter_as_tab.h"
+#include "window/focus_colours.h"
+#include "window/number_box.h"
+#include "window/start_button.h"
+
+namespace {
+constexpr int RowSpan = 35; // IDs of one row: its checkbox and six boxes
+
+int RowCheckbox(int id) { return id - (id - QuickPickCheckboxId(0)) % RowSpan; }
+bool InGrid(int id) { return id >= QuickPickCheckboxId(0) && id <= NumberBoxId(GameRows - 1, 5); }
+} // namespace
+
+bool IsQuickPickCheckbox(int id) { return InGrid(id) && RowCheckbox(id) == id; }
+bool IsNumberBox(int id) { return InGrid(id) && id % 5 == 0 && RowCheckbox(id) != id; }
+
+void HandleQuickPickEvent(int checkboxId, int code, int& value) {
+    if (code == 1) ApplyQuickPick(checkboxId);
+    if (code == 8) EZ_SETTOOLTIP("Check to make this game a Quick Pick");
+    EnterMovesOn(code, value);
+}
+
+void HandleNumberBoxEvent(int boxId, int code, int& value) {
+    if (code == 3) ShowFocusColours(boxId);
+    if (code == 4) {
+        ShowNormalColours(boxId);
+        ValidateNumberBox(boxId, RowCheckbox(boxId));
+    }
+    EnterMovesOn(code, value);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The events of the game grid: the sixty number boxes and the ten Quick Pick checkboxes.
+
+bool IsQuickPickCheckbox(int id);
+bool IsNumberBox(int id);
+
+void HandleQuickPickEvent(int checkboxId, int code, int& value);
+void HandleNumberBoxEvent(int boxId, int code, int& value);

@@ -1,0 +1,81 @@
+#include "window/key_commands.h"
+
+#include "kit/ez.h"
+#include "msgbox/message_box.h"
+#include "platform/html_help.h"
+#include "settings/file_paths.h"
+#include "window/control_ids.h"
+#include "window/random_games.h"
+#include "window/run_in_window.h"
+#include "window/start_button.h"
+#include "window/window_state.h"
+
+namespace {
+
+constexpr int HelpCommand = 911;
+constexpr int CloseCommand = 1000;
+constexpr int ClearAllCommand = 1500;
+constexpr int GenerateCommand = 1505;
+constexpr int StopCommand = 1510;
+constexpr int StartCommand = 1520;
+
+// Clear game n: the ID of the row's first number box + 1000.
+int ClearGameCommand(int row) { return NumberBoxId(row, 0) + 1000; }
+
+// Only the ten IDs the keys raise clear a row: any other ID in their span would name a box
+// in the middle of a row and spill into the next one.
+int ClearedRow(int id) {
+    for (int row = 0; row < GameRows; ++row)
+        if (ClearGameCommand(row) == id) return row;
+    return -1;
+}
+
+} // namespace
+
+std::string AcceleratorTable(bool idle) {
+    auto pair = [](const std::string& key, int command) { return key + "," + std::to_string(command); };
+    if (!idle) return pair("F1", HelpCommand) + "|" + pair("ESC", StopCommand);
+
+    std::string table = pair("ESC", CloseCommand);
+    for (int row = 0; row < GameRows; ++row)
+        table += "|" + pair("%F" + std::to_string(row + 1), ClearGameCommand(row));
+    return table + "|" + pair("F1", HelpCommand) + "|" + pair("F3", ClearAllCommand) + "|" +
+           pair("F2", GenerateCommand) + "|" + pair("F4", StartCommand);
+}
+
+void DefineAccelerators(bool idle) { EZ_DEFACCEL(MainFormName, AcceleratorTable(idle)); }
+
+void ClearGame(int firstBoxId) {
+    for (int box = firstBoxId; box <= firstBoxId + 25; box += 5) EZ_SETTEXT(MainFormName, box, "");
+}
+
+void ClearAllGames() {
+    int answer = AskYesNo("Clear All Games", "Are you SURE you want to erase all current games?",
+                          "(This action cannot be undone)", 2, 0);
+    if (answer != 1) return;
+    for (int row = 0; row < GameRows; ++row) ClearGame(NumberBoxId(row, 0));
+}
+
+void HandleCommand(int id, int code) {
+    if (code != 1) return;
+    switch (id) {
+    case HelpCommand: HtmlHelp(HelpFilePath, kHelpContextCommand, HelpContext); return;
+    case CloseCommand: EZ_UNLOADFORM(MainFormName); return;
+    case ClearAllCommand:
+        ClearAllGames();
+        UpdateStartButton();
+        return;
+    case GenerateCommand:
+        GenerateRandomGames();
+        UpdateStartButton();
+        return;
+    case StopCommand: StopRequested = 1; return;
+    case StartCommand:
+        if (EZ_ISCONTROL(MainFormName, StartStopButtonId, "E")) RunSimulationInWindow();
+        return;
+    }
+    if (int row = ClearedRow(id); row >= 0) {
+        ClearGame(NumberBoxId(row, 0));
+        UpdateStartButton();
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The window's keys: two key tables, one while no run is going and one during a run, and
+// the commands they raise.
+
+#include <string>
+
+// The key table as the kit takes it: "ESC,1000|%F1,1105|...|F4,1520" while idle, else
+// "F1,911|ESC,1510", where Escape stops the run instead of closing the window.
+std::string AcceleratorTable(bool idle);
+void DefineAccelerators(bool idle);
+
+void ClearGame(int firstBoxId);  // empties the six boxes of one row; its Quick Pick stays
+void ClearAllGames();            // asks first; empties every row on Yes
+
+// A command from the key table (code 1); anything else is ignored.
+void HandleCommand(int id, int code);

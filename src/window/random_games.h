@@ -1,0 +1,3 @@
+#pragma once
+// Fills every game row that is not a Quick Pick with random numbers, after asking.
+void GenerateRandomGames();

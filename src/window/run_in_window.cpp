@@ -1,0 +1,64 @@
+#include "window/run_in_window.h"
+
+#include "core/run.h"
+#include "core/start_rule.h"
+#include "kit/ez.h"
+#include "msgbox/message_box.h"
+#include "window/control_ids.h"
+#include "window/game_grid_controls.h"
+#include "window/key_commands.h"
+#include "window/layers.h"
+#include "window/results_timer.h"
+#include "window/start_button.h"
+#include "window/window_state.h"
+
+namespace {
+
+class MainWindowRunBinding final : public WindowBinding {
+public:
+    bool IsQuickPick(int row) override {
+        return EZ_GETCHECK(MainFormName, QuickPickCheckboxId(row)) != 0;
+    }
+    std::string CellText(int row, int cell) override {
+        return EZ_GETTEXT(MainFormName, NumberBoxId(row, cell));
+    }
+    void SetText(int id, std::string_view text) override { EZ_SETTEXT(MainFormName, id, text); }
+    void UseRunningKeys(bool running) override { DefineAccelerators(!running); }
+    void ShowResultsLayer() override { ShowLayer(ResultsLayer); }
+    void StartResultsTimer() override {
+        EZ_STARTTIMER(MainFormName, ResultsTimerId, ResultsTimerSeconds);
+    }
+    void StopResultsTimer() override { EZ_STOPTIMER(MainFormName, ResultsTimerId); }
+    void Yield() override { EZ_DOEVENTS(5); }
+    // Closing the window stops the run at once: there is nobody left to show the results to.
+    bool StopRequested() override { return ::StopRequested != 0 || WindowClosed; }
+    void ClearStopRequest() override { ::StopRequested = 0; }
+    // Once the window is gone, the run ends without a sound or a message.
+    void Beep(std::string_view sound) override {
+        if (!WindowClosed) EZ_PLAYBEEP(sound);
+    }
+    void ShowOkBox(std::string_view title, std::string_view text1,
+                   std::string_view text2) override {
+        if (!WindowClosed) ::ShowOkBox(std::string(title), std::string(text1), std::string(text2));
+    }
+};
+
+} // namespace
+
+WindowBinding& MainWindowBinding() {
+    static MainWindowRunBinding binding;
+    return binding;
+}
+
+void RunSimulationInWindow() {
+    if (RunInProgress || WindowClosed) return;
+    // The button's state can be stale: F4 pressed while the numbers-per-draw box still has
+    // the focus has not re-applied the rule, and a run on such bounds could never draw.
+    if (!StartRuleHolds(ReadGameGrid(), Options)) {
+        UpdateStartButton();
+        return;
+    }
+    RunInProgress = true;
+    RunSimulation(Options, Totals, MainWindowBinding(), Random);
+    RunInProgress = false;
+}

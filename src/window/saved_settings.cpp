@@ -1,0 +1,43 @@
+#include "window/saved_settings.h"
+
+#include "core/option_fields.h"
+#include "kit/ez.h"
+#include "settings/file_paths.h"
+#include "settings/settings_file.h"
+#include "window/control_ids.h"
+#include "window/game_grid_controls.h"
+
+void LoadSettings(SimulationOptions& options) {
+    EZ_SETTEXT(MainFormName, VersionLineId, std::string("Version ") + "2.0" + ".2");
+    options = ReadOptions(SettingsFilePath);
+    for (OptionField field : BoxLoadOrder) {
+        int box = static_cast<int>(field);
+        EZ_SETTEXT(MainFormName, box, OptionDisplayText(field, options));
+        // The box's change event does the same when the window routes it; doing it here keeps
+        // the load whole without that.
+        ApplyOptionText(field, EZ_GETTEXT(MainFormName, box), options);
+    }
+    EZ_SETCHECK(MainFormName, RecallNumbersCheckboxId, options.RecallNumbers != 0);
+    if (options.RecallNumbers != 0) LoadGames();
+}
+
+void LoadGames() {
+    GameGrid games = ReadGames(SettingsFilePath);
+    for (int row = 0; row < GameRows; ++row) {
+        // Setting a check state raises no click, so the boxes get the Quick Pick state here.
+        EZ_SETCHECK(MainFormName, QuickPickCheckboxId(row), games[row].QuickPick);
+        for (int k = 0; k < NumbersPerGame; ++k) {
+            int box = NumberBoxId(row, k);
+            if (games[row].QuickPick)
+                EZ_DISABLEC(MainFormName, box);
+            else
+                EZ_ENABLEC(MainFormName, box);
+            EZ_SETTEXT(MainFormName, box, games[row].Cells[k]);
+        }
+    }
+}
+
+void SaveSettings(const SimulationOptions& options) {
+    WriteOptions(SettingsFilePath, options);
+    WriteGames(SettingsFilePath, ReadGameGrid());
+}

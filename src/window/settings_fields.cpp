@@ -1,0 +1,46 @@
+#include "window/settings_fields.h"
+
+#include "core/option_fields.h"
+#include "kit/ez.h"
+#include "window/control_ids.h"
+#include "window/enter_as_tab.h"
+#include "window/focus_colours.h"
+#include "window/start_button.h"
+#include "window/window_state.h"
+
+namespace {
+
+bool IsOptionBox(int id) {
+    for (OptionField field : kOptionFields)
+        if (static_cast<int>(field) == id) return true;
+    return false;
+}
+
+// The boxes whose values the Start rule reads.
+bool AffectsStartRule(int id) {
+    return id == LowNumberBoxId || id == HighNumberBoxId || id == NumbersDrawnBoxId;
+}
+
+void HandleOptionBoxEvent(int id, int code) {
+    auto field = static_cast<OptionField>(id);
+    if (code == 3) ShowFocusColours(id);
+    if (code == 6) ApplyOptionText(field, EZ_GETTEXT(MainFormName, id), Options);
+    if (code == 4) {
+        ShowNormalColours(id);
+        EZ_SETTEXT(MainFormName, id, OptionDisplayText(field, Options));
+        if (AffectsStartRule(id)) UpdateStartButton();
+    }
+}
+
+} // namespace
+
+bool IsSettingsField(int id) { return IsOptionBox(id) || id == RecallNumbersCheckboxId; }
+
+void HandleSettingsFieldEvent(int id, int code, int& value) {
+    if (id == RecallNumbersCheckboxId) {
+        if (code == 1) Options.RecallNumbers = EZ_GETCHECK(MainFormName, id) != 0;
+    } else {
+        HandleOptionBoxEvent(id, code);
+    }
+    EnterMovesOn(code, value);
+}

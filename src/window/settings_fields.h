@@ -1,0 +1,7 @@
+#pragma once
+// The nine boxes and the checkbox that edit the settings of a run. A box stores every change
+// of its text at once, bounded, so the settings are always usable; leaving it shows the stored
+// value in the box's own format.
+
+bool IsSettingsField(int id);
+void HandleSettingsFieldEvent(int id, int code, int& value);

@@ -1,0 +1,25 @@
+#include "window/start_button.h"
+
+#include "core/start_rule.h"
+#include "kit/ez.h"
+#include "window/control_ids.h"
+#include "window/game_grid_controls.h"
+#include "window/window_state.h"
+
+void UpdateStartButton() {
+    if (StartRuleHolds(ReadGameGrid(), Options))
+        EZ_ENABLEC(MainFormName, StartStopButtonId);
+    else
+        EZ_DISABLEC(MainFormName, StartStopButtonId);
+}
+
+void ApplyQuickPick(int checkboxId) {
+    bool quickPick = EZ_GETCHECK(MainFormName, checkboxId) != 0;
+    for (int box = checkboxId + 5; box <= checkboxId + 30; box += 5) {
+        if (quickPick)
+            EZ_DISABLEC(MainFormName, box);
+        else
+            EZ_ENABLEC(MainFormName, box);
+    }
+    UpdateStartButton();
+}

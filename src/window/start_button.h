@@ -1,0 +1,9 @@
+#pragma once
+// The Start rule on the Start/Stop button, and the Quick Pick state of a game row.
+
+// Enables the Start/Stop button when a run can start with the grid and options as they stand.
+void UpdateStartButton();
+
+// Greys out the row's six number boxes when its Quick Pick checkbox is checked (their texts
+// stay), gives them back when it is clear, then applies the Start rule.
+void ApplyQuickPick(int checkboxId);
