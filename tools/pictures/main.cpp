@@ -3,6 +3,7 @@
 #include "pictures.h"
 
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -13,12 +14,14 @@ int main(int argc, char** argv) {
     // Drawing needs fonts but no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (!ToIndexed8(DrawSkin(), SkinKeyColour).save(QString::fromLocal8Bit(argv[1]), "BMP")) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    if (!DrawIcon(256).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+    // Written whole or not at all, so a build never reads a half-drawn picture.
+    QSaveFile skin(QString::fromLocal8Bit(argv[1])), icon(QString::fromLocal8Bit(argv[2]));
+    bool written = skin.open(QIODevice::WriteOnly) &&
+                   ToIndexed8(DrawSkin(), SkinKeyColour).save(&skin, "BMP") && skin.commit() &&
+                   icon.open(QIODevice::WriteOnly) && DrawIcon(256).save(&icon, "PNG") &&
+                   icon.commit();
+    if (!written) {
+        std::fprintf(stderr, "cannot write %s or %s\n", argv[1], argv[2]);
         return 1;
     }
     return 0;

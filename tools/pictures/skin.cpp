@@ -17,16 +17,21 @@ const QColor MidBlue(0x2A, 0x64, 0xB4);
 const QColor DeepBlue(0x1A, 0x49, 0x92);
 const QColor ShadowBlue(0x10, 0x2E, 0x5C);
 
-// The top strip and, at its left, the banner: 264 pixels wide where it leaves the strip,
-// narrowing along a curve to its lowest row.
+// The banner's lower edge: 264 pixels wide where it leaves the strip, narrowing along a curve
+// that clears the page titles, to its lowest row.
+void AddBannerEdge(QPainterPath& path) {
+    path.lineTo(264, StripBottom);
+    path.cubicTo(258, 26, 224, 50, 184, BannerBottom);
+    path.lineTo(0, BannerBottom);
+}
+
+// The top strip and, at its left, the banner.
 QPainterPath BlueShape() {
     QPainterPath path;
     path.moveTo(0, 0);
     path.lineTo(Width, 0);
     path.lineTo(Width, StripBottom);
-    path.lineTo(264, StripBottom);
-    path.cubicTo(236, StripBottom, 216, BannerBottom, 180, BannerBottom);
-    path.lineTo(0, BannerBottom);
+    AddBannerEdge(path);
     path.closeSubpath();
     return path;
 }
@@ -63,8 +68,7 @@ void PaintBlueShape(QPainter& p) {
     p.fillRect(QRectF(264, StripBottom - 4, Width - 264, 4), edge);
     QPainterPath lowerEdge;
     lowerEdge.moveTo(264, StripBottom);
-    lowerEdge.cubicTo(236, StripBottom, 216, BannerBottom, 180, BannerBottom);
-    lowerEdge.lineTo(0, BannerBottom);
+    AddBannerEdge(lowerEdge);
     p.strokePath(lowerEdge.translated(0, -0.75), QPen(ShadowBlue, 1.5));
 }
 
