@@ -1,0 +1,176 @@
+#include "msgbox/message_box.h"
+
+#include <climits>
+#include <cstdlib>
+
+#include "kit/ez.h"
+#include "msgbox/message_layout.h"
+
+namespace {
+
+constexpr int kPictureId = 4;
+constexpr int kText1Id = 5;
+constexpr int kText2Id = 6;
+constexpr int kCheckBoxId = 10;
+constexpr int kFirstButtonId = 11;
+constexpr int kLastButtonId = 20;
+constexpr int kShownMarker = 1000; // the box is up and no button has ended it yet
+constexpr int kClosed = 99;
+
+// Slots of the form's user data, by button ID, read back when a button is drawn.
+constexpr int kFaceSlot = 0;
+constexpr int kTextColorSlot = 20;
+constexpr int kFontSlot = 40;
+constexpr int kDrawingSlot = 50;
+
+// One box at a time: the open box's arguments and where it stands.
+struct OpenMessageBox {
+    bool open = false;
+    MessageBoxArguments arguments;
+    int MessageBoxResult = 0;
+    int FocusedButton = 0;
+};
+OpenMessageBox Box;
+
+int Magnitude(int value) { return value == INT_MIN ? INT_MAX : std::abs(value); }
+
+int DrawingCode(char type) {
+    switch (type) {
+    case '3': return 3;
+    case 'R': return 4;
+    case 'E': return 5;
+    default: return 0;
+    }
+}
+
+TextSize MeasureInKit(int font, std::string_view text) {
+    TextSize size;
+    EZ_GETTEXTSIZE(font, text, size.width, size.height, 1);
+    return size;
+}
+
+void PlaceText(int id, const PlacedBlock& block, int background, const std::string& property) {
+    if (!block.shown) return;
+    EZ_COLOR(block.options.color, background);
+    EZ_USEFONT(block.options.font);
+    EZ_LABEL(id, block.x, block.y, block.width, block.height, block.text, property);
+}
+
+void PlaceButton(const std::string& form, const PlacedButton& placed) {
+    const ButtonStyle& style = placed.button.style;
+    const int id = placed.id;
+    EZ_SETUSERDATA(form, id + kFaceSlot, style.face);
+    EZ_SETUSERDATA(form, id + kTextColorSlot, style.textColor);
+    EZ_SETUSERDATA(form, id + kFontSlot, style.font);
+    // Written for every button, so no drawing code is left over from an earlier box.
+    EZ_SETUSERDATA(form, id + kDrawingSlot, DrawingCode(style.type));
+    if (style.type == 'G') {
+        EZ_USEFONT(style.font);
+        EZ_BUTTON(id, placed.x, placed.y, style.width, style.height, placed.button.caption, "TA");
+    } else {
+        EZ_ODBUTTON(id, placed.x, placed.y, style.width, style.height, placed.button.caption, "TA");
+    }
+}
+
+void DrawButton(const std::string& form, int id, int handle) {
+    const int face = EZ_GETUSERDATA(form, id + kFaceSlot);
+    const int text = EZ_GETUSERDATA(form, id + kTextColorSlot);
+    const int font = EZ_GETUSERDATA(form, id + kFontSlot);
+    switch (EZ_GETUSERDATA(form, id + kDrawingSlot)) {
+    case 3: EZ_DRAW3DBUTTON(form, id, handle, face, text, font); break;
+    case 4: EZ_DRAW3DBUTTONRR(form, id, handle, face, text, font); break;
+    case 5: EZ_DRAW3DBUTTONE(form, id, handle, face, text, font); break;
+    default: EZ_DRAWCOLORBUTTON(form, id, handle, face, text, font); break;
+    }
+}
+
+void EndWith(const std::string& form, int result) {
+    Box.MessageBoxResult = result;
+    EZ_UNLOADFORM(form);
+}
+
+} // namespace
+
+int ShowMessageBox(const std::string& parent, const std::string& title, const std::string& text1,
+                   const std::string& text2, const std::string& checkText,
+                   const std::string& buttons, const std::string& picture, int defaultButton,
+                   const std::string& style) {
+    // The box keeps one set of state; a second box asked for while one is up would wreck
+    // the first one's answer, so it counts as closed at once.
+    if (Box.open) return kClosed;
+    Box = OpenMessageBox{true,
+                         {TrimmedText(parent), TrimmedText(title), TrimmedText(text1),
+                          TrimmedText(text2), TrimmedText(checkText), TrimmedText(buttons),
+                          TrimmedText(picture), defaultButton, TrimmedText(style)},
+                         defaultButton,
+                         0};
+    EZ_DEFSYSTEMCOLOR(kButtonFaceColor, 15);
+    const TextWithOptions caption = SplitOptions(Box.arguments.title);
+    EZ_COLOR(-1, ReadTitleOptions(caption.options).background.value_or(-1));
+    EZ_FORM(kMessageBoxForm, Box.arguments.parent, caption.text, 0, 0, 20, 20, "CMR");
+    Box.open = false;
+    return Box.MessageBoxResult;
+}
+
+void BuildMessageBox(const std::string& form) {
+    const MessageBoxArguments& arguments = Box.arguments;
+    Box.FocusedButton = Magnitude(arguments.defaultButton);
+
+    int picture = 0;
+    TextSize pictureCells;
+    if (!arguments.picture.empty()) {
+        picture = EZ_LOADPICTURE(arguments.picture);
+        float width = 0;
+        float height = 0;
+        EZ_GETPICTURESIZE(picture, width, height);
+        pictureCells = {EZ_CX(width), EZ_CY(height)};
+    }
+    const MessageBoxLayout layout = LayOutMessageBox(arguments, pictureCells, MeasureInKit);
+
+    EZ_RESIZEFORM(form, 0, 0, layout.width, layout.height, 1);
+    if (layout.hasPicture)
+        EZ_PICTURE(kPictureId, layout.pictureX, layout.pictureY, layout.pictureWidth,
+                   layout.pictureHeight, picture, layout.pictureProperty);
+    PlaceText(kText1Id, layout.text1, layout.background, layout.labelProperty);
+    PlaceText(kText2Id, layout.text2, layout.background, layout.labelProperty);
+    if (const PlacedBlock& check = layout.check; check.shown) {
+        EZ_COLOR(check.options.color, layout.background);
+        EZ_USEFONT(check.options.font);
+        EZ_CHECKBOX(kCheckBoxId, check.x, check.y, check.width, check.height, check.text, "T");
+        EZ_SETCHECK(form, kCheckBoxId, arguments.defaultButton < 0 ? 1 : 0);
+    }
+    for (const PlacedButton& button : layout.buttons) PlaceButton(form, button);
+    EZ_ALLOWKEYEVENTS(2);
+}
+
+void HandleMessageBoxEvent(const std::string& form, int id, int code, int& value, int& /*cancel*/) {
+    // A box without a check box reads as unchecked, whatever the kit reports for control 10.
+    const bool checked =
+        !SplitOptions(Box.arguments.checkText).text.empty() &&
+        EZ_GETCHECK(form, kCheckBoxId) != 0;
+    const int sign = checked ? -1 : 1;
+    const bool isButton = id >= kFirstButtonId && id <= kLastButtonId;
+
+    if (code == 30) {
+        if (value == 27) {
+            EndWith(form, kClosed * sign);
+        } else if (value == 13) {
+            const int button = EZ_GETFOCUSID() - 10;
+            if (button > 0) EndWith(form, button * sign);
+        }
+    } else if (code == 0) {
+        if (Box.MessageBoxResult == kShownMarker) Box.MessageBoxResult = kClosed * sign;
+    } else if (id == 0 && code == 86) {
+        const int first = Magnitude(Box.MessageBoxResult);
+        if (first > 0 && first < 11) EZ_SETFOCUS(form, 10 + first);
+        Box.MessageBoxResult = kShownMarker;
+    } else if (id == kCheckBoxId && code == 1) {
+        if (Box.FocusedButton != 0) EZ_SETFOCUS(form, 10 + Magnitude(Box.FocusedButton));
+    } else if (isButton && code == 1) {
+        EndWith(form, (id - 10) * sign);
+    } else if (isButton && code == 300) {
+        DrawButton(form, id, value);
+    } else if (isButton && code == 3) {
+        Box.FocusedButton = id - 10;
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Where every element of a message box goes, in cells, worked out from its texts alone, so
+// the kit only has to place what is computed here.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "msgbox/message_options.h"
+
+struct TextSize {
+    float width = 0;
+    float height = 0;
+};
+using MeasureText = std::function<TextSize(int font, std::string_view text)>;
+
+struct MessageBoxArguments {
+    std::string parent, title, text1, text2, checkText, buttons, picture;
+    int defaultButton = 0;
+    std::string style;
+};
+
+struct PlacedBlock {
+    bool shown = false;
+    std::string text; // without its options; a wrapped text holds its line breaks as "|"
+    TextOptions options;
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+struct PlacedButton {
+    int id = 0; // 11..20
+    MessageButton button; // its style holds the final width and height
+    float x = 0, y = 0;
+};
+
+struct MessageBoxLayout {
+    float width = 0, height = 0;
+    int background = kButtonFaceColor;
+    bool hasPicture = false;
+    float pictureX = 0, pictureY = 0, pictureWidth = 0, pictureHeight = 0;
+    std::string pictureProperty;
+    std::string labelProperty; // "C" centred or "L"
+    PlacedBlock text1, text2, check;
+    std::vector<PlacedButton> buttons;
+};
+
+// pictureCells is the picture's size in cells; it counts only when a picture is named.
+MessageBoxLayout LayOutMessageBox(const MessageBoxArguments& box, TextSize pictureCells,
+                                  const MeasureText& measure);
