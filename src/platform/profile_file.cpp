@@ -13,7 +13,7 @@ constexpr std::size_t kMaxName = 299;
 constexpr std::size_t kMaxValue = 999;
 
 std::string Limited(std::string_view text, std::size_t limit) {
-    return std::string(TrimBlanks(text).substr(0, limit));
+    return std::string(TrimProfileBlanks(text).substr(0, limit));
 }
 
 // A name that could not be read back from the file (a line break, or the character that
@@ -24,7 +24,7 @@ bool UsableName(std::string_view name, std::string_view forbidden) {
 }
 
 std::string Unquoted(std::string_view value) {
-    value = TrimBlanks(value);
+    value = TrimProfileBlanks(value);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         value = value.substr(1, value.size() - 2);
@@ -41,7 +41,7 @@ std::string ReadIniText(const std::string& path, const std::string& section,
     if (!UsableName(sectionName, "]\r\n") || !UsableName(keyName, "=\r\n")) return fallback;
 
     // The path is trimmed but never cut: a shortened path would name some other file.
-    const std::string file(TrimBlanks(path));
+    const std::string file(TrimProfileBlanks(path));
     // Only a regular file is read: a pipe or a device could block or never end.
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return fallback;
@@ -61,7 +61,7 @@ void WriteIniText(const std::string& path, const std::string& section, const std
     const std::string text =
         Limited(raw.substr(0, raw.find_first_of(std::string_view("\r\n\0", 3))), kMaxValue);
 
-    const std::string file(TrimBlanks(path));
+    const std::string file(TrimProfileBlanks(path));
     ProfileKeySearch found;
     struct stat info {};
     if (::stat(file.c_str(), &info) == 0) {

@@ -57,13 +57,13 @@ bool SameName(std::string_view a, std::string_view b) {
 bool SectionName(std::string_view trimmed, std::string_view& name) {
     if (trimmed.empty() || trimmed.front() != '[') return false;
     std::string_view inside = trimmed.substr(1);
-    name = TrimBlanks(inside.substr(0, inside.find(']')));
+    name = TrimProfileBlanks(inside.substr(0, inside.find(']')));
     return true;
 }
 
 } // namespace
 
-std::string_view TrimBlanks(std::string_view text) {
+std::string_view TrimProfileBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
@@ -84,14 +84,14 @@ ProfileKeySearch FindProfileKey(std::istream& in, std::string_view section, std:
             firstBreakSeen = true;
         }
         found.fileEndsWithBreak = !lineBreak.empty();
-        const std::string_view trimmed = TrimBlanks(line.text);
+        const std::string_view trimmed = TrimProfileBlanks(line.text);
         std::string_view name;
         if (!line.tooLong && SectionName(trimmed, name)) {
             if (inSection) return found; // only the first section of that name counts
             inSection = SameName(name, section);
         } else if (inSection && !line.tooLong) {
             const auto equals = trimmed.find('=');
-            if (equals != std::string_view::npos && SameName(TrimBlanks(trimmed.substr(0, equals)), key)) {
+            if (equals != std::string_view::npos && SameName(TrimProfileBlanks(trimmed.substr(0, equals)), key)) {
                 const std::string_view text = line.text;
                 found.keyFound = true;
                 found.value = text.substr(text.find('=') + 1);

@@ -26,4 +26,4 @@ struct ProfileKeySearch {
 ProfileKeySearch FindProfileKey(std::istream& in, std::string_view section,
                                 std::string_view key);
 
-std::string_view TrimBlanks(std::string_view text);
+std::string_view TrimProfileBlanks(std::string_view text);
