@@ -1,0 +1,92 @@
+#include "core/random_games.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <set>
+
+namespace {
+
+TEST(RandomIntTest, EitherOrderDrawsTheSameValues) {
+    RandomSource a(7), b(7);
+    std::set<std::int32_t> seen;
+    for (int i = 0; i < 1000; ++i) {
+        const std::int32_t value = RandomInt(a, 6, 3);
+        ASSERT_EQ(value, RandomInt(b, 3, 6));
+        seen.insert(value);
+    }
+    EXPECT_EQ(seen, (std::set<std::int32_t>{3, 4, 5, 6}));
+}
+
+TEST(RandomIntTest, WidestRangeStaysInside) {
+    RandomSource random(1);
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    bool sawNegative = false, sawPositive = false;
+    for (int i = 0; i < 1000; ++i) {
+        const std::int32_t value = RandomInt(random, kMin, kMax);
+        sawNegative |= value < 0;
+        sawPositive |= value > 0;
+    }
+    EXPECT_TRUE(sawNegative && sawPositive);
+    EXPECT_EQ(RandomInt(random, 5, 5), 5);
+}
+
+TEST(SeedRandomTest, AFixedSeedRepeatsTheSequence) {
+    RandomSource random(12345);
+    SeedRandom(random);
+    const std::uint64_t first = random.NextWord();
+    SeedRandom(random);
+    EXPECT_EQ(random.NextWord(), first);
+    RandomSource other(12346);
+    SeedRandom(other);
+    EXPECT_NE(other.NextWord(), first);
+}
+
+TEST(RandomRowTest, FullRangeGivesEveryNumber) {
+    RandomSource random(3);
+    RandomRowEntries row;
+    ASSERT_TRUE(RandomRow(random, {1, 6, 6}, row));
+    EXPECT_EQ(row, (RandomRowEntries{1, 2, 3, 4, 5, 6}));
+}
+
+TEST(RandomRowTest, FewerNumbersAreSortedAndDistinctThenEmpty) {
+    RandomSource random(4);
+    for (int i = 0; i < 1000; ++i) {
+        RandomRowEntries row;
+        ASSERT_TRUE(RandomRow(random, {10, 20, 4}, row));
+        for (int k = 0; k < 3; ++k) ASSERT_LT(row[k], row[k + 1]);
+        EXPECT_GE(row[0], 10);
+        EXPECT_LE(row[3], 20);
+        EXPECT_EQ(row[4], kEmptyEntry);
+        EXPECT_EQ(row[5], kEmptyEntry);
+    }
+}
+
+TEST(RandomRowTest, RefusesBoundsThatCannotMakeARow) {
+    RandomSource random(5);
+    for (RunBounds bounds : {RunBounds{1, 53, 7}, RunBounds{1, 4, 5}, RunBounds{0, 53, 6},
+                             RunBounds{1, 120, 6}, RunBounds{1, 53, 0}}) {
+        RandomRowEntries row{1, 2, 3, 4, 5, 6};
+        EXPECT_FALSE(RandomRow(random, bounds, row));
+        EXPECT_EQ(row, (RandomRowEntries{100, 100, 100, 100, 100, 100}));
+    }
+}
+
+TEST(FillQuickPicksTest, GivesEachQuickPickFreshDistinctNumbers) {
+    RandomSource random(6);
+    GameSet games;
+    games.QuickPickCount = 3;
+    games.GameCount = 4;
+    games.Games[3].Mask.Add(9);
+    FillQuickPicks(random, {1, 49, 6}, games);
+    for (int g = 0; g < 3; ++g) {
+        const auto numbers = GameNumbers(games.Games[g], true, 6);
+        for (int k = 0; k < 5; ++k) ASSERT_LT(numbers[k], numbers[k + 1]);
+        EXPECT_GE(numbers[0], 1);
+        EXPECT_LE(numbers[5], 49);
+    }
+    EXPECT_TRUE(games.Games[3].Mask.Has(9)); // a favorite game is left alone
+}
+
+} // namespace
