@@ -1,0 +1,17 @@
+#pragma once
+// What the user does to a form and its controls, turned into the program's events: focus
+// (3, 4), keys (the form's key table, code 30, Tab and Enter-as-Tab) and tooltip requests (8).
+
+#include "kit/form_registry.h"
+
+class QObject;
+
+namespace kit {
+
+QObject* ControlEventFilter(); // installed on every form window and control
+
+// Moves the focus to the next (or previous) control in creation order that is shown, enabled
+// and a Tab stop, as the Tab key does.
+void MoveFocus(Form& form, const QWidget* from, bool backward);
+
+} // namespace kit

@@ -1,0 +1,212 @@
+#include "kit/controls.h"
+
+#include "kit/cells.h"
+#include "kit/colors.h"
+#include "kit/control_events.h"
+#include "kit/events.h"
+#include "kit/ez.h"
+#include "kit/fonts.h"
+#include "kit/form_window.h"
+#include "kit/hot_spot.h"
+#include "kit/owner_draw.h"
+#include "kit/pictures.h"
+#include "kit/text.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include <cctype>
+#include <charconv>
+
+namespace kit {
+
+namespace {
+
+bool TakesFocus(ControlKind kind)
+{
+    return kind == ControlKind::Text || kind == ControlKind::CheckBox ||
+           kind == ControlKind::Button || kind == ControlKind::OwnerDrawn;
+}
+
+// Property letters stop at the "[n]" that may end the text.
+std::string_view LettersOf(std::string_view property)
+{
+    return property.substr(0, property.find('['));
+}
+
+void RaiseOnClick(QAbstractButton* button, const std::string& form, int id)
+{
+    QObject::connect(button, &QAbstractButton::clicked, [form, id] { RaiseEvent(form, id, 1, 0); });
+}
+
+std::string DesignedFormName()
+{
+    FormPtr form = DesignedForm();
+    return form ? form->name : std::string();
+}
+
+} // namespace
+
+int& CurrentLayer()
+{
+    static int layer = 0;
+    return layer;
+}
+
+bool HasPropertyLetter(std::string_view property, char letter)
+{
+    for (char c : LettersOf(property))
+        if (std::toupper(static_cast<unsigned char>(c)) == letter) return true;
+    return false;
+}
+
+int MaxLengthOf(std::string_view property)
+{
+    const std::size_t open = property.find('[');
+    if (open == std::string_view::npos) return 0;
+    int length = 0;
+    std::from_chars(property.data() + open + 1, property.data() + property.size(), length);
+    return std::max(length, 0);
+}
+
+Control* AddControl(ControlKind kind, int id, float col, float row, float width, float height,
+                    std::string_view text, std::string_view property, QWidget* widget)
+{
+    std::unique_ptr<QWidget> owned(widget);
+    FormPtr form = DesignedForm();
+    // An ID names one control: a second control with the same ID is not made.
+    if (!form || !form->window || FindControl(*form, id)) return nullptr;
+    widget->setParent(form->window);
+    owned.release();
+    widget->setObjectName(ToQString(form->name) + ':' + QString::number(id));
+    widget->setProperty("ezId", id);
+    widget->setGeometry(CellRect(col, row, width, height));
+    widget->setFont(CurrentFont());
+
+    Control control;
+    control.id = id;
+    control.kind = kind;
+    control.widget = widget;
+    control.layer = CurrentLayer();
+    control.tabStop = TakesFocus(kind) && HasPropertyLetter(property, 'T');
+    control.transparent = HasPropertyLetter(property, 'I');
+    control.text = std::string(text);
+    widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus
+                           : TakesFocus(kind) ? Qt::ClickFocus
+                                              : Qt::NoFocus);
+    ApplyColors(*widget, CurrentColors(), control.transparent);
+    widget->installEventFilter(ControlEventFilter());
+    ShowControlText(control);
+    form->indexById[id] = form->controls.size();
+    form->controls.push_back(std::move(control));
+    widget->show();
+    return &form->controls.back();
+}
+
+void ShowControlText(Control& control)
+{
+    QWidget* widget = control.widget;
+    if (!widget) return;
+    QString text = ToQString(control.text);
+    widget->setAccessibleName(text);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (control.kind == ControlKind::Label) label->setText(text.replace('|', '\n'));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(text);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        frame->setTitle(text);
+    }
+}
+
+} // namespace kit
+
+// "C" first centres a label's text; a label is otherwise left-aligned ("L" asks for that too).
+void EZ_LABEL(int id, float col, float row, float width, float height, std::string_view text,
+              std::string_view property)
+{
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    const Qt::Alignment across = property.starts_with('C') ? Qt::AlignHCenter : Qt::AlignLeft;
+    label->setAlignment(across | Qt::AlignTop);
+    kit::AddControl(kit::ControlKind::Label, id, col, row, width, height, text, property, label);
+}
+
+// A single-line edit box: "C" first centres, "N" admits digits only, "[n]" limits the length.
+// Typing raises code 6; EZ_SETTEXT raises it too.
+void EZ_TEXT(int id, float col, float row, float width, float height, std::string_view text,
+             std::string_view property)
+{
+    auto* edit = new QLineEdit;
+    if (property.starts_with('C')) edit->setAlignment(Qt::AlignCenter);
+    if (kit::HasPropertyLetter(property, 'N'))
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+    if (int length = kit::MaxLengthOf(property); length > 0) edit->setMaxLength(length);
+    QObject::connect(edit, &QLineEdit::textEdited,
+                     [form = kit::DesignedFormName(), id] { kit::RaiseEvent(form, id, 6, 0); });
+    kit::AddControl(kit::ControlKind::Text, id, col, row, width, height, text, property, edit);
+}
+
+void EZ_CHECKBOX(int id, float col, float row, float width, float height, std::string_view text,
+                 std::string_view property)
+{
+    auto* box = new QCheckBox;
+    kit::RaiseOnClick(box, kit::DesignedFormName(), id);
+    kit::AddControl(kit::ControlKind::CheckBox, id, col, row, width, height, text, property, box);
+}
+
+void EZ_BUTTON(int id, float col, float row, float width, float height, std::string_view text,
+               std::string_view property)
+{
+    auto* button = new QPushButton;
+    button->setAutoDefault(false);
+    kit::RaiseOnClick(button, kit::DesignedFormName(), id);
+    kit::AddControl(kit::ControlKind::Button, id, col, row, width, height, text, property, button);
+}
+
+void EZ_ODBUTTON(int id, float col, float row, float width, float height, std::string_view text,
+                 std::string_view property)
+{
+    auto* button = new kit::OwnerDrawnButton;
+    kit::RaiseOnClick(button, kit::DesignedFormName(), id);
+    kit::AddControl(kit::ControlKind::OwnerDrawn, id, col, row, width, height, text, property,
+                    button);
+}
+
+// A group frame only draws; presses go through it to the form's face.
+void EZ_FRAME(int id, float col, float row, float width, float height, std::string_view text,
+              std::string_view property)
+{
+    auto* frame = new QGroupBox;
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    kit::AddControl(kit::ControlKind::Frame, id, col, row, width, height, text, property, frame);
+}
+
+void EZ_SHAPE(int id, float col, float row, float width, float height, std::string_view text,
+              std::string_view property)
+{
+    auto* spot = new kit::HotSpot(kit::DesignedFormName(), id);
+    kit::AddControl(kit::ControlKind::Shape, id, col, row, width, height, text, property, spot);
+}
+
+// Picture letters: "S" stretches the picture to the control, "F" draws a frame around it,
+// "R" a raised one.
+void EZ_PICTURE(int id, float col, float row, float width, float height, int picture,
+                std::string_view property)
+{
+    auto* view = new QLabel;
+    view->setPixmap(QPixmap::fromImage(kit::PictureImage(picture)));
+    view->setScaledContents(kit::HasPropertyLetter(property, 'S'));
+    if (kit::HasPropertyLetter(property, 'R'))
+        view->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    else if (kit::HasPropertyLetter(property, 'F'))
+        view->setFrameStyle(QFrame::Box | QFrame::Plain);
+    kit::AddControl(kit::ControlKind::Picture, id, col, row, width, height, "", property, view);
+}
+
+void EZ_SETLAYER(int layer) { kit::CurrentLayer() = layer; }

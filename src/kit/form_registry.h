@@ -1,0 +1,84 @@
+#pragma once
+// The kit's registry of loaded forms: each form by name, its controls by ID in creation order.
+// A form leaves the registry the moment it is unloaded, so every operation that names it
+// afterwards finds nothing and does nothing, even while its window waits for deletion.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class QEventLoop;
+class QTimer;
+
+namespace kit {
+
+class FormWindow;
+
+enum class ControlKind { Label, Text, CheckBox, Button, OwnerDrawn, Frame, Shape, Picture };
+
+struct Control {
+    int id = 0;
+    ControlKind kind = ControlKind::Label;
+    QPointer<QWidget> widget;
+    int layer = 0;
+    bool tabStop = false;
+    bool transparent = false;
+    bool tooltip = false;     // registered by EZ_ADDTOOLTIP
+    std::string text;         // as the program gave it, "|" included
+};
+
+struct AccelKey {
+    int virtualKey = 0;
+    Qt::KeyboardModifiers modifiers;
+    int command = 0;
+};
+
+struct Form {
+    std::string name;
+    std::string parent;
+    QPointer<FormWindow> window;
+    std::vector<Control> controls;              // creation order, which is also the Tab order
+    std::unordered_map<int, std::size_t> indexById;
+    std::vector<AccelKey> accelerators;
+    std::map<int, QPointer<QTimer>> timers;
+    std::map<int, int> userData;
+    QPointer<QEventLoop> modalLoop;
+    bool modal = false;
+    bool keyEvents = false;      // EZ_ALLOWKEYEVENTS(2) while this form was designed
+    bool loadingEvents = true;
+    bool unloading = false;
+    bool removed = false;        // set when it leaves the registry; holders of a pointer check it
+};
+
+using FormPtr = std::shared_ptr<Form>;
+
+FormPtr FindForm(std::string_view name);
+Control* FindControl(Form& form, int id);
+Control* FindControl(std::string_view form, int id);
+QWidget* ControlWidget(std::string_view form, int id); // nullptr when either is gone
+void AddForm(FormPtr form);
+void RemoveForm(Form& form);  // stops its timers, hides it and deletes its window later
+std::vector<FormPtr> AllForms(); // in creation order
+bool NoFormLeft();
+
+// The form and control a widget stands for; id 0 for the form's own window.
+struct Owner {
+    FormPtr form;
+    int id = 0;
+};
+std::optional<Owner> OwnerOf(const QObject* object);
+
+// The form that new controls go on: the one being designed, else the one created last.
+FormPtr DesignedForm();
+void PushDesignedForm(const std::string& name);
+void PopDesignedForm();
+void ResetDesignedForms();
+
+} // namespace kit

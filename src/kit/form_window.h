@@ -1,0 +1,35 @@
+#pragma once
+// The top-level window of one form: painted with its face picture when it has one, shaped to
+// that picture's outline, and reporting the window system's close and presses on its face.
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+namespace kit {
+
+class FormWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    FormWindow(const QString& name, QWidget* parent);
+
+    // The face fixes the window's size; pixels of the top-left pixel's colour are outside it.
+    void SetFace(const QImage& face);
+    void StartDrag(); // from the last press on the face until the button is released
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap face_;
+    bool dragging_ = false;
+    QPoint dragOffset_;
+    QPoint pressPosition_; // global position of the last press on the face
+};
+
+} // namespace kit

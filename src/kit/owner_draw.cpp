@@ -1,0 +1,167 @@
+#include "kit/owner_draw.h"
+
+#include "kit/colors.h"
+#include "kit/events.h"
+#include "kit/ez.h"
+#include "kit/fonts.h"
+#include "kit/form_registry.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <map>
+
+namespace kit {
+
+namespace {
+
+struct DrawTarget {
+    QPainter* painter = nullptr;
+    QAbstractButton* button = nullptr;
+};
+
+std::map<int, DrawTarget>& Handles()
+{
+    static std::map<int, DrawTarget> handles;
+    return handles;
+}
+
+// A handle that lives as long as one paint of one button.
+class ScopedHandle {
+public:
+    ScopedHandle(QPainter& painter, QAbstractButton& button)
+    {
+        static int lastHandle = 0;
+        handle_ = ++lastHandle;
+        Handles()[handle_] = {&painter, &button};
+    }
+    ~ScopedHandle() { Handles().erase(handle_); }
+    ScopedHandle(const ScopedHandle&) = delete;
+    ScopedHandle& operator=(const ScopedHandle&) = delete;
+    int value() const { return handle_; }
+
+private:
+    int handle_ = 0;
+};
+
+enum class ButtonLook { Raised, RoundedRaised, Etched, Flat };
+
+QPainterPath OutlineOf(QRectF area, ButtonLook look)
+{
+    QPainterPath path;
+    if (look == ButtonLook::RoundedRaised)
+        path.addRoundedRect(area, kButtonCornerRadius, kButtonCornerRadius);
+    else
+        path.addRect(area);
+    return path;
+}
+
+// Light on the top and left inner edges, shade on the bottom and right: a raised face; the
+// two swap while the button is held down.
+void DrawBevel(QPainter& painter, QRect area, QColor light, QColor shade)
+{
+    painter.setPen(light);
+    painter.drawLine(area.left() + 1, area.top() + 1, area.right() - 1, area.top() + 1);
+    painter.drawLine(area.left() + 1, area.top() + 1, area.left() + 1, area.bottom() - 1);
+    painter.setPen(shade);
+    painter.drawLine(area.left() + 1, area.bottom() - 1, area.right() - 1, area.bottom() - 1);
+    painter.drawLine(area.right() - 1, area.top() + 1, area.right() - 1, area.bottom() - 1);
+}
+
+void DrawFace(QPainter& painter, const QAbstractButton& button, QColor face, ButtonLook look)
+{
+    const QRect area = button.rect();
+    const bool down = button.isDown();
+    const QPainterPath outline = OutlineOf(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), look);
+    const QColor shade = face.darker(150);
+    painter.setRenderHint(QPainter::Antialiasing, look == ButtonLook::RoundedRaised);
+    painter.fillPath(outline, look == ButtonLook::Flat && down ? face.darker(115) : face);
+    painter.setClipPath(outline);
+    if (look == ButtonLook::Raised || look == ButtonLook::RoundedRaised)
+        DrawBevel(painter, area, down ? shade : Qt::white, down ? Qt::white : shade);
+    else if (look == ButtonLook::Etched)
+        DrawBevel(painter, area, Qt::white, Qt::white);
+    painter.setClipping(false);
+    painter.setPen(look == ButtonLook::Etched ? shade : face.darker(300));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+}
+
+void DrawCaption(QPainter& painter, const QAbstractButton& button, QColor face, QColor text,
+                 int font, ButtonLook look)
+{
+    const int shift = button.isDown() && look != ButtonLook::Flat ? 1 : 0;
+    const QRect area = button.rect().translated(shift, shift);
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    painter.setFont(NumberedFont(font));
+    if (button.isEnabled()) {
+        painter.setPen(text);
+        painter.drawText(area, flags, button.text());
+    } else {
+        // Greyed as an engraving: a white copy one pixel down and right under a grey one.
+        painter.setPen(Qt::white);
+        painter.drawText(area.translated(1, 1), flags, button.text());
+        painter.setPen(face.darker(200));
+        painter.drawText(area, flags, button.text());
+    }
+    if (button.hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(text, 1, Qt::DotLine));
+        painter.drawRect(button.rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+void DrawButton(std::string_view form, int id, int handle, int face, int text, int font,
+                ButtonLook look)
+{
+    auto target = Handles().find(handle);
+    if (target == Handles().end() || ControlWidget(form, id) != target->second.button) return;
+    QPainter& painter = *target->second.painter;
+    const QAbstractButton& button = *target->second.button;
+    const QColor faceColor = KitColor(face).value_or(button.palette().color(QPalette::Button));
+    const QColor textColor = KitColor(text).value_or(button.palette().color(QPalette::ButtonText));
+    painter.save();
+    DrawFace(painter, button, faceColor, look);
+    DrawCaption(painter, button, faceColor, textColor, font, look);
+    painter.restore();
+}
+
+} // namespace
+
+QRegion RoundedButtonRegion(QSize size)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), size), kButtonCornerRadius, kButtonCornerRadius);
+    return QRegion(path.toFillPolygon().toPolygon());
+}
+
+OwnerDrawnButton::OwnerDrawnButton() { setAutoDefault(false); }
+
+void OwnerDrawnButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    ScopedHandle handle(painter, *this);
+    if (auto owner = OwnerOf(this)) RaiseEvent(owner->form->name, owner->id, 300, handle.value());
+}
+
+} // namespace kit
+
+void EZ_DRAW3DBUTTON(std::string_view form, int id, int handle, int face, int text, int font)
+{
+    kit::DrawButton(form, id, handle, face, text, font, kit::ButtonLook::Raised);
+}
+
+void EZ_DRAW3DBUTTONRR(std::string_view form, int id, int handle, int face, int text, int font)
+{
+    kit::DrawButton(form, id, handle, face, text, font, kit::ButtonLook::RoundedRaised);
+}
+
+void EZ_DRAW3DBUTTONE(std::string_view form, int id, int handle, int face, int text, int font)
+{
+    kit::DrawButton(form, id, handle, face, text, font, kit::ButtonLook::Etched);
+}
+
+void EZ_DRAWCOLORBUTTON(std::string_view form, int id, int handle, int face, int text, int font)
+{
+    kit::DrawButton(form, id, handle, face, text, font, kit::ButtonLook::Flat);
+}

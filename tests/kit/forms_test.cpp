@@ -1,0 +1,209 @@
+#include "kit_test.h"
+
+#include "kit/ez.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace kittest {
+namespace {
+
+class FormsTest : public KitTest {};
+
+void DesignLabelAndBox(const std::string&)
+{
+    EZ_LABEL(5, 1, 1, 10, 1, "Hello", "");
+    EZ_TEXT(6, 1, 2, 10, 1.25, "", "EST");
+}
+
+TEST_F(FormsTest, FormsAndControlsAreNamedForTestsAndAssistiveTechnology)
+{
+    OnDesign(DesignLabelAndBox);
+    EZ_FORM("F", "", "Caption of F", 0, 0, 20, 10, "");
+    QWidget* form = qvtest::FindForm("F");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), "F");
+    EXPECT_EQ(form->windowTitle(), "Caption of F");
+    EXPECT_EQ(form->size(), QSize(160, 160));
+    QWidget* label = form->findChild<QWidget*>("F:5");
+    ASSERT_EQ(label, qvtest::FindControl("F", 5));
+    EXPECT_EQ(label->accessibleName(), "Hello");
+    EXPECT_EQ(label->geometry(), QRect(8, 16, 80, 16));
+    EZ_SETTEXT("F", 5, "Bye");
+    EXPECT_EQ(label->accessibleName(), "Bye");
+}
+
+TEST_F(FormsTest, LoadingEventsComeOnceInOrderWithTheControlsInPlace)
+{
+    OnDesign(DesignLabelAndBox);
+    bool controlsThereAtLoad = false;
+    OnEvent([&](const Event& event, int&) {
+        if (event.code == 87) controlsThereAtLoad = qvtest::FindControl("F", 6) != nullptr;
+    });
+    EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
+    std::vector<int> loading;
+    for (const Event& event : Events())
+        if (event.id == 0 && event.code >= 85 && event.code <= 87) loading.push_back(event.code);
+    EXPECT_EQ(loading, (std::vector<int>{85, 87, 86}));
+    EXPECT_TRUE(controlsThereAtLoad);
+}
+
+TEST_F(FormsTest, LoadingEventsCanBeTurnedOffForTheNextForm)
+{
+    EZ_ALLOWLOADINGEVENT(0);
+    EZ_FORM("A", "", "A", 0, 0, 5, 5, "");
+    EZ_FORM("B", "", "B", 0, 0, 5, 5, "");
+    std::vector<std::string> ready;
+    for (const Event& event : Events(86)) ready.push_back(event.form);
+    EXPECT_EQ(ready, std::vector<std::string>{"B"});
+}
+
+TEST_F(FormsTest, ModalFormReturnsOnceUnloadedAndReportsItsCloseFirst)
+{
+    OnDesign([](const std::string&) { EZ_BUTTON(11, 1, 1, 8, 1.5, "&OK", "TA"); });
+    OnEvent([](const Event& event, int&) {
+        if (event.id == 11 && event.code == 1) EZ_UNLOADFORM(event.form);
+    });
+    EZ_FORM("MAIN", "", "Main", 0, 0, 30, 10, "");
+    qvtest::ClickWhenShown("BOX", 11);
+    EZ_FORM("BOX", "MAIN", "Box", 0, 0, 12, 4, "CMR");
+    EXPECT_EQ(qvtest::FindForm("BOX"), nullptr);
+    ASSERT_FALSE(Events(0).empty());
+    EXPECT_EQ(Events(0).back().form, "BOX");
+    EXPECT_NE(qvtest::FindForm("MAIN"), nullptr);
+}
+
+TEST_F(FormsTest, ModalFormCentresOnItsOwner)
+{
+    EZ_FORM("MAIN", "", "Main", 0, 0, 40, 20, "");
+    EZ_RESIZEFORM("MAIN", 10, 5, 40, 20, -1);
+    qvtest::AnswerWhenShown("BOX", [] {
+        // Within the few pixels of a window frame that is only known once shown.
+        const QPoint owner = qvtest::FindForm("MAIN")->frameGeometry().center();
+        const QPoint box = qvtest::FindForm("BOX")->frameGeometry().center();
+        EXPECT_LE((box - owner).manhattanLength(), 6);
+        EZ_UNLOADFORM("BOX");
+    });
+    EZ_FORM("BOX", "MAIN", "Box", 0, 0, 10, 4, "CMR");
+}
+
+// A long run keeps writing to a form that the user closes in the middle of it.
+TEST_F(FormsTest, UnloadingDuringItsOwnHandlerOrALongRunIsHarmless)
+{
+    OnDesign([](const std::string&) {
+        EZ_LABEL(5, 1, 1, 10, 1, "", "");
+        EZ_BUTTON(11, 1, 3, 8, 1.5, "Close", "T");
+    });
+    OnEvent([](const Event& event, int&) {
+        if (event.id == 11 && event.code == 1) {
+            EZ_UNLOADFORM(event.form);
+            EZ_SETTEXT(event.form, 5, "after");
+        }
+    });
+    EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
+    QTimer::singleShot(20, [] { qvtest::Click("F", 11); });
+    for (int game = 0; game < 50'000'000 && qvtest::FindForm("F"); ++game) {
+        EZ_SETTEXT("F", 5, "running");
+        EZ_DOEVENTS(5);
+    }
+    EXPECT_EQ(qvtest::FindForm("F"), nullptr);
+    EZ_SETTEXT("F", 5, "later");
+    EXPECT_EQ(EZ_GETTEXT("F", 5), "");
+    qvtest::ProcessEvents();
+}
+
+TEST_F(FormsTest, EveryOperationOnAMissingFormOrControlDoesNothing)
+{
+    EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
+    for (std::string_view form : {"NOPE", "F"}) {
+        SCOPED_TRACE(std::string(form));
+        EZ_SETTEXT(form, 99, "x");
+        EZ_SETCHECK(form, 99, 1);
+        EZ_ENABLEC(form, 99);
+        EZ_DISABLEC(form, 99);
+        EZ_SETFOCUS(form, 99);
+        EZ_SETCOLOR(form, 99, 0, 25);
+        EZ_SETREGION(form, 99, -2, 0);
+        EZ_ADDTOOLTIP(form, 99);
+        EZ_STOPTIMER(form, 99);
+        EXPECT_EQ(EZ_GETTEXT(form, 99), "");
+        EXPECT_EQ(EZ_GETCHECK(form, 99), 0);
+        EXPECT_EQ(EZ_ISCONTROL(form, 99, "E"), 0);
+        EZ_DRAW3DBUTTONRR(form, 99, 1, 15, 0, 6);
+    }
+    EZ_DISPLAYLAYER("NOPE", 1, 32);
+    EZ_RESIZEFORM("NOPE", 1, 1, 5, 5, -1);
+    EZ_MINIMIZEFORM("NOPE");
+    EZ_DRAGFORM("NOPE");
+    EZ_DEFACCEL("NOPE", "ESC,1000");
+    EZ_STARTTIMER("NOPE", 3, 0.1f);
+    EZ_SETUSERDATA("NOPE", 1, 7);
+    EXPECT_EQ(EZ_GETUSERDATA("NOPE", 1), 0);
+    float width = -1, height = -1;
+    EZ_GETSIZE("NOPE", width, height, 0);
+    EXPECT_EQ(width, 0);
+    EZ_UNLOADFORM("NOPE");
+    EXPECT_TRUE(Events(0).empty());
+}
+
+TEST_F(FormsTest, UserDataIsKeptPerFormAndIndex)
+{
+    EZ_FORM("A", "", "A", 0, 0, 5, 5, "");
+    EZ_FORM("B", "", "B", 0, 0, 5, 5, "");
+    EZ_SETUSERDATA("A", 11, -7);
+    EZ_SETUSERDATA("B", 11, 750);
+    EXPECT_EQ(EZ_GETUSERDATA("A", 11), -7);
+    EXPECT_EQ(EZ_GETUSERDATA("B", 11), 750);
+    EXPECT_EQ(EZ_GETUSERDATA("A", 12), 0);
+}
+
+int closesSeen = 0;
+bool refuseClose = true;
+
+void RefusingHandler(const std::string&, int id, int code, int&, int& cancel)
+{
+    if (id == 0 && code == 0) {
+        ++closesSeen;
+        cancel = refuseClose ? 1 : 0;
+    }
+}
+
+TEST_F(FormsTest, TheWindowSystemsCloseIsReportedAndMayBeRefused)
+{
+    UseCallbacks(RefusingHandler, nullptr);
+    closesSeen = 0;
+    refuseClose = true;
+    EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
+    qvtest::FindForm("F")->close();
+    EXPECT_EQ(closesSeen, 1);
+    ASSERT_NE(qvtest::FindForm("F"), nullptr);
+    refuseClose = false;
+    qvtest::PressKey("F", Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(closesSeen, 2);
+    EXPECT_EQ(qvtest::FindForm("F"), nullptr);
+}
+
+void StartWithOneForm(int)
+{
+    EZ_FORM("RUN", "", "Run", 0, 0, 10, 5, "");
+    EZ_STARTTIMER("RUN", 3, 0.01f);
+}
+
+void UnloadOnTick(const std::string& form, int id, int code, int&, int&)
+{
+    if (id == 3 && code == 7) EZ_UNLOADFORM(form);
+}
+
+TEST_F(FormsTest, GuiRunReturnsWhenNoFormIsLeft)
+{
+    int argc = 1;
+    char name[] = "kit_tests";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(EZ_GUIRUN(argc, argv, StartWithOneForm, UnloadOnTick, nullptr), 0);
+    EXPECT_EQ(qvtest::FindForm("RUN"), nullptr);
+}
+
+} // namespace
+} // namespace kittest
