@@ -1,0 +1,20 @@
+#pragma once
+// The program's frame: the kit's three callbacks, the kit's set-up, the single-instance rule
+// and the two file paths.
+
+#include <string>
+
+inline constexpr const char* kInstanceLockName = "Quorvane_2";
+inline constexpr const char* kMainWindowTitle = "Quorvane 2"; // how a second copy finds us
+
+void StartApplication(int value);       // start callback: set-up, then the main window
+bool InitApplication();                  // true when this copy may go on and open its window
+void DesignForm(const std::string& form); // design callback, by form name
+void RouteFormEvent(const std::string& form, int id, int code, int& value, int& cancel);
+
+// True when a copy already runs; that copy is asked to restore and raise its window. A
+// lock that cannot be checked at all beeps and counts as no copy.
+bool IsAnotherCopyRunning(const std::string& lockName);
+
+// SettingsFilePath and HelpFilePath from the program's folder (ending with a separator).
+void SetFilePaths(const std::string& programFolder);
