@@ -11,6 +11,16 @@
 // Event codes: 0 close, 1 click or command, 3 focus received, 4 focus lost, 6 text changed,
 // 7 timer tick, 8 tooltip request, 30 key (value: Windows key code), 85-87 loading,
 // 89 drag, 300 owner-draw (value: a drawing handle for the EZ_DRAW operations).
+//
+// Every control is a widget named "FORM:ID" whose accessible name is its text; a form's window
+// is named after the form and titled with its caption. An operation that names a form or
+// control no longer loaded does nothing (reads give "" or 0), so a long run may go on writing
+// to a window the user closed.
+//
+// Keys in code 30 are Windows virtual-key codes (13 Enter, 9 Tab, 27 Escape, letters and
+// digits their upper-case ASCII codes, 112 F1 ...). A handler that turns the value into 9 moves
+// the focus on as Tab does; one that turns it into 0 swallows the key. A key in the form's key
+// table raises its command (code 1) instead and goes no further. Alt+F4 closes the form.
 
 #include <string>
 #include <string_view>
@@ -22,19 +32,23 @@ using EZEventProc = void (*)(const std::string& form, int id, int code, int& val
 using EZDesignProc = void (*)(const std::string& form);
 
 int EZ_GUIRUN(int& argc, char** argv, EZStartProc start, EZEventProc event,
-              EZDesignProc design);                // returns when no form is left
-void EZ_DOEVENTS(int hint);                        // delivers pending events; cheap when none is due
+              EZDesignProc design);                // returns when no form is left; uses an existing
+                                                   // QApplication when there is one
+void EZ_DOEVENTS(int hint);                        // hands over to the event loop every ~5 ms of calls;
+                                                   // a few ns when nothing is due; hint unused
 void EZ_ALLOWCOMMANDEVENTS(int on);                // commands (code 1) from key tables
 void EZ_ALLOWNOTIFYEVENTS(int on);                 // tooltip requests and similar notices
-void EZ_ALLOWKEYEVENTS(int on);                    // key events (code 30); 2: for the next form only
+void EZ_ALLOWKEYEVENTS(int on);                    // key events (code 30); 2: the designed form only
 void EZ_ALLOWCURSOREVENTS(int on);                 // pointer events
-void EZ_ALLOWLOADINGEVENT(int mode);               // loading events 85-87 for the next form created
+void EZ_ALLOWLOADINGEVENT(int mode);               // 0: no loading events for the next form (on otherwise)
 void EZ_DEFACCEL(std::string_view form, std::string_view table); // "ESC,1000|%F1,1105|F4,1520"
 
 // Forms
 
+// Properties: "C" centred on the parent form (or the screen), "M" modal: returns once the form
+// is unloaded. Loading events: 85 before the design callback, 87 after it, 86 once shown.
 void EZ_FORM(std::string_view name, std::string_view parent, std::string_view caption, float col,
-             float row, float width, float height, std::string_view property); // "CMR": modal
+             float row, float width, float height, std::string_view property);
 void EZ_UNLOADFORM(std::string_view form);         // raises the close event (code 0) first
 void EZ_MINIMIZEFORM(std::string_view form);
 void EZ_DRAGFORM(std::string_view form);           // moves the form with the pointer
@@ -43,9 +57,10 @@ void EZ_RESIZEFORM(std::string_view form, float col, float row, float width, flo
                    int mode);                      // mode -1: exactly there; 1: the kit places it
 void EZ_GETPOS(std::string_view form, float& col, float& row, int unit);   // unit 0 cells, 1 pixels
 void EZ_GETSIZE(std::string_view form, float& width, float& height, int unit);
-void EZ_GETSCREENSIZE(float& width, float& height); // pixels
+void EZ_GETSCREENSIZE(float& width, float& height); // pixels of the primary screen's free area
 float EZ_SCALETOCHARSIZE(float pixels, std::string_view axis); // axis "PX" or "PY"
-void EZ_SHAPEFORMTOPICTURE(int picture, int mode); // next form: frameless, face and outline the picture
+void EZ_SHAPEFORMTOPICTURE(int picture, int mode); // next form: frameless, face and outline the
+                                                   // picture; its top-left pixel's colour is outside
 std::string EZ_APPPATH();                          // the program's folder, ending with "/"
 
 // Controls, created on the form being designed: (ID, col, row, width, height, text, property)
@@ -73,7 +88,7 @@ void EZ_PICTURE(int id, float col, float row, float width, float height, int pic
 void EZ_SETTEXT(std::string_view form, int id, std::string_view text); // raises code 6 before returning
 std::string EZ_GETTEXT(std::string_view form, int id);
 void EZ_SETCHECK(std::string_view form, int id, int state);
-int EZ_GETCHECK(std::string_view form, int id);    // 0 clear
+int EZ_GETCHECK(std::string_view form, int id);    // 0 clear (also for no such check box), 1 checked
 void EZ_ENABLEC(std::string_view form, int id);
 void EZ_DISABLEC(std::string_view form, int id);
 int EZ_ISCONTROL(std::string_view form, int id, std::string_view query); // "E": non-zero if enabled
@@ -82,6 +97,7 @@ int EZ_GETFOCUSID();                               // the focused control of the
 void EZ_SETCOLOR(std::string_view form, int id, int foreground, int background); // -1: default
 void EZ_DISPLAYLAYER(std::string_view form, int layer, int mode);
 void EZ_SETREGION(std::string_view form, int id, int kind, int value); // kind -2: rounded button
+                                                   // as EZ_DRAW3DBUTTONRR paints it; 0: none
 void EZ_ADDTOOLTIP(std::string_view form, int id); // the control raises code 8 when hovered
 void EZ_SETTOOLTIP(std::string_view text);         // answers the pending tooltip request
 void EZ_SETUSERDATA(std::string_view form, int index, int value);
@@ -90,10 +106,17 @@ int EZ_GETUSERDATA(std::string_view form, int index);
 // Fonts and colours
 
 void EZ_DEFCHARSIZEA(int width, int height);       // the character cell in pixels
+// Colours by number: 0-15 the classic display colours (0 black, 7 light grey, 15 white), 16-31
+// pale and mid tones (25 pale yellow, the background of the box being edited), and any number
+// given a colour by EZ_DEFSYSTEMCOLOR or EZ_DEFCOLORL.
+// Fonts: points at 96 dpi (8 points = 11 pixels); property "B" bold, "I" italic, "U" underline,
+// "L" normal weight. Font 0 is Tahoma 8. Tahoma and Webdings come from Debian's fonts-wine when
+// installed; a face the desktop lacks falls back to its sans font.
 void EZ_DEFFONT(int number, std::string_view face, float points, std::string_view property);
 void EZ_USEFONT(int number);                       // font of the next control
 void EZ_USEIFONT(std::string_view face, float points, std::string_view property);
-void EZ_COLOR(int foreground, int background);     // colours of the next control; -1: default
+void EZ_COLOR(int foreground, int background);     // colours of the next control (and the
+                                                   // next form's background); -1: default
 void EZ_DEFSYSTEMCOLOR(int number, int systemColor); // a Windows system colour index
 void EZ_DEFCOLORL(int number, unsigned value);     // packed 0x00BBGGRR
 void EZ_GETTEXTSIZE(int font, std::string_view text, float& width, float& height,
@@ -103,9 +126,10 @@ void EZ_GETTEXTSIZE(int font, std::string_view text, float& width, float& height
 
 void EZ_STARTTIMER(std::string_view form, int id, float seconds); // ticks are code 7 of that ID
 void EZ_STOPTIMER(std::string_view form, int id);
-void EZ_PLAYBEEP(std::string_view sound);
+void EZ_PLAYBEEP(std::string_view sound);          // the desktop's beep, whatever the sound
 void EZ_DEFIMAGEFOLDER(std::string_view folder);   // under the program's folder
-int EZ_LOADPICTURE(std::string_view name);         // "$NAME": built into the program; else a file
+int EZ_LOADPICTURE(std::string_view name);         // "$NAME": the Qt resource :/pictures/NAME.bmp;
+                                                   // else a file in the image folder; 0 if missing
 void EZ_GETPICTURESIZE(int picture, float& width, float& height); // pixels
 float EZ_CX(float pixels);                         // pixels to columns
 float EZ_CY(float pixels);                         // pixels to rows
