@@ -92,6 +92,9 @@ public:
         auto* widget = static_cast<QWidget*>(watched);
         switch (type) {
         case QEvent::KeyPress:
+            // A key the focused control leaves passes on to the form: it was handled there.
+            if (owner->id == 0 && widget->focusWidget() && widget->focusWidget() != widget)
+                return false;
             return HandleKey(*owner, widget, static_cast<QKeyEvent&>(*event));
         case QEvent::FocusIn:
         case QEvent::FocusOut:

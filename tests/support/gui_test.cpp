@@ -120,7 +120,10 @@ void Focus(std::string_view form, int id)
 {
     QWidget* widget = RequireControl(form, id);
     if (!widget) return;
+    // Focus events come only to the active window, and activation arrives as an event.
     widget->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(widget->window(), 2000))
+        ADD_FAILURE() << "form " << form << " did not become active";
     widget->setFocus(Qt::OtherFocusReason);
 }
 
@@ -138,8 +141,8 @@ void PressKey(std::string_view form, Qt::Key key, Qt::KeyboardModifiers modifier
         ADD_FAILURE() << "no form " << form;
         return;
     }
-    QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused && focused->window() == window ? focused : window, key, modifiers);
+    QWidget* focused = window->focusWidget();
+    QTest::keyClick(focused ? focused : window, key, modifiers);
 }
 
 void AnswerWhenShown(std::string_view form, std::function<void()> answer)
