@@ -26,7 +26,7 @@ void FormWindow::SetFace(const QImage& face)
     face_ = QPixmap::fromImage(face);
     setFixedSize(face.size());
     const QImage outside =
-        face.convertToFormat(QImage::Format_ARGB32).createMaskFromColor(face.pixel(0, 0), Qt::MaskOutColor);
+        face.convertToFormat(QImage::Format_ARGB32).createMaskFromColor(face.pixel(0, 0), Qt::MaskInColor);
     const QRegion inside(QBitmap::fromImage(outside));
     // A picture all of one colour has no outline of its own: the whole rectangle stays.
     if (!inside.isEmpty()) setMask(inside);

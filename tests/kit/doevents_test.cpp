@@ -1,0 +1,55 @@
+#include "kit_test.h"
+
+#include "kit/ez.h"
+
+#include <QTimer>
+
+#include <chrono>
+
+namespace kittest {
+namespace {
+
+class DoEventsTest : public KitTest {};
+
+// A run that yields after every game: the results timer and a click on Stop both get through,
+// and the run ends soon after the click (bounded here only so a fault cannot hang the test).
+TEST_F(DoEventsTest, TimerTicksAndAStopClickArriveDuringALongLoop)
+{
+    OnDesign([](const std::string&) { EZ_ODBUTTON(810, 1, 1, 6, 1.25, "Stop", "AT"); });
+    int ticks = 0;
+    bool stopRequested = false;
+    OnEvent([&](const Event& event, int&) {
+        if (event.id == 3 && event.code == 7) ++ticks;
+        if (event.id == 810 && event.code == 1) stopRequested = true;
+    });
+    EZ_FORM("QV", "", "Quorvane 2", 0, 0, 20, 10, "");
+    EZ_STARTTIMER("QV", 3, 0.1f);
+    QTimer::singleShot(350, [] { qvtest::Click("QV", 810); });
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    long long games = 0;
+    while (!stopRequested && std::chrono::steady_clock::now() < giveUp) {
+        ++games;
+        EZ_DOEVENTS(5);
+    }
+    EZ_STOPTIMER("QV", 3);
+    EXPECT_TRUE(stopRequested);
+    EXPECT_GE(ticks, 2);
+    EXPECT_GT(games, 1000);
+}
+
+TEST_F(DoEventsTest, RestartingATimerReplacesItAndStoppingTwiceIsHarmless)
+{
+    EZ_FORM("QV", "", "Quorvane 2", 0, 0, 20, 10, "");
+    EZ_STARTTIMER("QV", 3, 100.0f);
+    EZ_STARTTIMER("QV", 3, 0.01f);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Events(7).empty() && std::chrono::steady_clock::now() < giveUp) qvtest::ProcessEvents();
+    EZ_STOPTIMER("QV", 3);
+    EZ_STOPTIMER("QV", 3);
+    EZ_STOPTIMER("QV", 4);
+    ASSERT_FALSE(Events(7).empty());
+    EXPECT_EQ(Events(7).front().id, 3);
+}
+
+} // namespace
+} // namespace kittest
