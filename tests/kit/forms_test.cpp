@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -157,6 +159,43 @@ TEST_F(FormsTest, UserDataIsKeptPerFormAndIndex)
     EXPECT_EQ(EZ_GETUSERDATA("A", 11), -7);
     EXPECT_EQ(EZ_GETUSERDATA("B", 11), 750);
     EXPECT_EQ(EZ_GETUSERDATA("A", 12), 0);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, QPoint global)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(local), QPointF(global), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// Without a window manager to move it, the kit moves the window itself.
+TEST_F(FormsTest, PressingTheFaceOrALabelLetsTheProgramDragTheForm)
+{
+    OnDesign([](const std::string&) {
+        EZ_LABEL(5, 1, 1, 10, 1, "Games", "CI");
+        EZ_BUTTON(11, 1, 3, 8, 1.5, "OK", "T");
+    });
+    OnEvent([](const Event& event, int&) {
+        if (event.id == 0 && event.code == 89) EZ_DRAGFORM(event.form);
+    });
+    EZ_FORM("QV", "", "Quorvane 2", 0, 0, 20, 10, "");
+    EZ_RESIZEFORM("QV", 10, 10, 20, 10, -1);
+    QWidget* form = qvtest::FindForm("QV");
+    const QPoint start = form->pos();
+    qvtest::Click("QV", 11);
+    QTest::mouseClick(qvtest::FindControl("QV", 5), Qt::LeftButton);
+    EXPECT_EQ(Events(89).size(), 1u);
+    const QPoint grip = start + QPoint(150, 150);
+    SendMouse(form, QEvent::MouseButtonPress, QPoint(150, 150), grip);
+    SendMouse(form, QEvent::MouseMove, QPoint(150, 150), grip + QPoint(30, 20));
+    SendMouse(form, QEvent::MouseButtonRelease, QPoint(180, 170), grip + QPoint(30, 20));
+    SendMouse(form, QEvent::MouseMove, QPoint(150, 150), grip + QPoint(90, 90));
+    EXPECT_EQ(Events(89).size(), 2u);
+    EXPECT_EQ(form->pos(), start + QPoint(30, 20));
+    float col = 0, row = 0;
+    EZ_GETPOS("QV", col, row, 0);
+    EXPECT_FLOAT_EQ(col, (80 + 30) / 8.0f);
+    EXPECT_FLOAT_EQ(row, (160 + 20) / 16.0f);
 }
 
 int closesSeen = 0;
