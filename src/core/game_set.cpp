@@ -1,7 +1,7 @@
 #include "core/game_set.h"
 
 #include <algorithm>
-#include <span>
+#include <cstdint>
 
 #include "core/number_reading.h"
 #include "core/window_binding.h"
@@ -23,22 +23,19 @@ GameSet BuildGameSet(WindowBinding& window, const RunBounds& bounds) {
         }
         if (stored < bounds.NumbersDrawn) continue;
 
-        auto numbers = std::span(game.Numbers).first(bounds.NumbersDrawn);
-        std::sort(numbers.begin(), numbers.end());
-        game.HasRepeat = std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end();
-        game.Mask = NumberMask{};
-        // A number outside the run's range is never drawn, so it stays out of the mask.
-        for (std::int32_t number : numbers)
-            if (number >= bounds.LowNumber && number <= bounds.HighNumber) game.Mask.Add(number);
+        game.Numbers = GameNumbers(game, stored);
+        game.Slots.fill(0);
+        for (std::int32_t p = 0; p < stored; ++p) game.Slots[p] = FlagIndex(game.Numbers[p]);
         ++set.GameCount;
     }
     return set;
 }
 
-std::array<std::int32_t, kRowCells> GameNumbers(const Game& game, bool quickPick,
-                                                std::int32_t numbersDrawn) {
-    std::array<std::int32_t, kRowCells> numbers{};
-    if (quickPick) ListMembers(game.Mask, numbers);
-    else std::copy_n(game.Numbers.begin(), numbersDrawn, numbers.begin());
+std::array<std::int32_t, kRowCells> GameNumbers(const Game& game, std::int32_t numbersDrawn) {
+    // Positions past NumbersDrawn sort last and then read 0, as the game set holds them.
+    std::array<std::int32_t, kRowCells> numbers = game.Numbers;
+    for (int p = numbersDrawn; p < kRowCells; ++p) numbers[p] = INT32_MAX;
+    std::sort(numbers.begin(), numbers.end());
+    for (int p = numbersDrawn; p < kRowCells; ++p) numbers[p] = 0;
     return numbers;
 }

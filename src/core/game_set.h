@@ -2,23 +2,20 @@
 // The games of one run, Quick Picks first, built from the grid at set-up.
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
+#include "core/draw_table.h"
 #include "core/game_grid.h"
-#include "core/number_mask.h"
 #include "core/run_bounds.h"
 
 class WindowBinding;
 
 struct Game {
-    // The game's numbers in ascending order, for its winning text. A Quick Pick keeps only
-    // its mask; its numbers are the mask's members.
+    // Favorites in ascending order; Quick Picks in the order they were picked.
     std::array<std::int32_t, kRowCells> Numbers{};
-    NumberMask Mask;
-    // A stored game can repeat a number; matches count positions, so such a game is counted
-    // position by position instead of through its mask.
-    bool HasRepeat = false;
+    // Each position's flag in the draw table; positions past NumbersDrawn point at the flag
+    // that is never set. Matches count positions, so a stored repeat counts twice.
+    std::array<std::uint8_t, kRowCells> Slots{};
 };
 
 struct GameSet {
@@ -30,18 +27,11 @@ struct GameSet {
 // Reads the Quick Pick flags and the favorite rows through the binding.
 GameSet BuildGameSet(WindowBinding& window, const RunBounds& bounds);
 
-// How many of the game's NumbersDrawn positions hold a number of the draw.
-inline std::int32_t CountMatches(const Game& game, const NumberMask& draw,
-                                 std::int32_t numbersDrawn) {
-    if (!game.HasRepeat)
-        return std::popcount(game.Mask.bits[0] & draw.bits[0]) +
-               std::popcount(game.Mask.bits[1] & draw.bits[1]);
+inline std::int32_t CountMatches(const Game& game, const DrawTable& draw) {
     std::int32_t matches = 0;
-    for (std::int32_t p = 0; p < numbersDrawn; ++p)
-        matches += draw.Has(game.Numbers[p]);
+    for (std::uint8_t slot : game.Slots) matches += draw.Flags[slot];
     return matches;
 }
 
-// The game's numbers as the winning text shows them: 03-11-17-25-38-49.
-std::array<std::int32_t, kRowCells> GameNumbers(const Game& game, bool quickPick,
-                                                std::int32_t numbersDrawn);
+// The game's numbers in ascending order, as its winning text shows them: 03-11-17-25-38-49.
+std::array<std::int32_t, kRowCells> GameNumbers(const Game& game, std::int32_t numbersDrawn);

@@ -1,21 +1,6 @@
 #include "core/money_rules.h"
 
-#include <algorithm>
-
 #include "core/number_reading.h"
-
-namespace {
-
-std::int64_t ClampJackpot(std::int64_t millions) {
-    return std::clamp(millions, -kJackpotCeiling, kJackpotCeiling);
-}
-
-// 0.11f is exactly 7381975 / 2^26.
-constexpr std::int64_t kGrowthNumerator = 7381975;
-constexpr int kGrowthShift = 26;
-constexpr std::int64_t kExactLimit = std::int64_t{1} << 36;
-
-} // namespace
 
 MoneyState SetUpMoney(std::int32_t gameCount, const SimulationOptions& options) {
     MoneyState state;
@@ -59,35 +44,8 @@ void BookWin(std::int32_t matches, bool quickPick, const DrawPrizes& prizes,
     totals.SourceWinnings[quickPick ? 1 : 0] += amount;
 }
 
-void ResetJackpot(MoneyState& state, Money jackpotStart) {
-    state.Jackpot = ClampJackpot(WholeUnits(jackpotStart));
-    state.RolloverCount = 0;
-}
-
-void StepJackpot(MoneyState& state, std::int32_t rolloverDraw, Money jackpotStart) {
-    if (rolloverDraw <= state.RolloverCount) {
-        ResetJackpot(state, jackpotStart);
-        return;
-    }
-    ++state.RolloverCount;
-    state.Jackpot = ClampJackpot(state.Jackpot + JackpotIncrement(state.Jackpot, jackpotStart));
-}
-
-std::int64_t JackpotIncrement(std::int64_t jackpot, Money jackpotStart) {
-    const std::int64_t startMillions = jackpotStart.hundredths / 100;
-    const bool whole = jackpotStart.hundredths % 100 == 0;
-    if (!whole || jackpot < 0 || jackpot >= kExactLimit || startMillions <= -kExactLimit ||
-        startMillions >= kExactLimit)
-        return RoundHalfEven(static_cast<long double>(0.11f) * jackpot + Units(jackpotStart));
-
-    // In these bounds the extended-precision sum is exact, so integers give the same rounding
-    // without a library call on the roll-over, which most games take.
-    const std::int64_t product = kGrowthNumerator * jackpot;
-    std::int64_t increment = (product >> kGrowthShift) + startMillions;
-    const std::int64_t rest = product & ((std::int64_t{1} << kGrowthShift) - 1);
-    const std::int64_t half = std::int64_t{1} << (kGrowthShift - 1);
-    if (rest > half || (rest == half && increment % 2 != 0)) ++increment;
-    return increment;
+std::int64_t JackpotIncrementExtended(std::int64_t jackpot, Money jackpotStart) {
+    return RoundHalfEven(static_cast<long double>(0.11f) * jackpot + Units(jackpotStart));
 }
 
 void AddYearlyInterest(const MoneyState& state, SimulationTotals& totals) {

@@ -37,12 +37,45 @@ void SpendDraw(const MoneyState& state, SimulationTotals& totals);
 void BookWin(std::int32_t matches, bool quickPick, const DrawPrizes& prizes,
              const MoneyState& state, SimulationTotals& totals);
 
+// What one roll-over adds: 0.11 (as a float) × Jackpot + JackpotStart, rounded half to even,
+// as extended precision gives it.
+std::int64_t JackpotIncrementExtended(std::int64_t jackpot, Money jackpotStart);
+
+// The same, in integers where the extended-precision sum is exact (whole millions, below
+// 2^36), so the roll-over that most games take costs no library call. 0.11f is 7381975 / 2^26.
+inline std::int64_t JackpotIncrement(std::int64_t jackpot, Money jackpotStart) {
+    constexpr std::int64_t kExactLimit = std::int64_t{1} << 36;
+    constexpr int kShift = 26;
+    const std::int64_t startMillions = jackpotStart.hundredths / 100;
+    if (jackpotStart.hundredths % 100 != 0 || jackpot < 0 || jackpot >= kExactLimit ||
+        startMillions <= -kExactLimit || startMillions >= kExactLimit)
+        return JackpotIncrementExtended(jackpot, jackpotStart);
+    const std::int64_t product = 7381975 * jackpot;
+    const std::int64_t increment = (product >> kShift) + startMillions;
+    const std::int64_t rest = product & ((std::int64_t{1} << kShift) - 1);
+    const std::int64_t half = std::int64_t{1} << (kShift - 1);
+    return increment + (rest > half || (rest == half && (increment & 1) != 0));
+}
+
+inline std::int64_t ClampJackpot(std::int64_t millions) {
+    return millions > kJackpotCeiling ? kJackpotCeiling
+                                      : millions < -kJackpotCeiling ? -kJackpotCeiling : millions;
+}
+
 // The jackpot after a game that did not end the run: reset after a 6-number match, else a
 // roll-over when rolloverDraw (RandomInt(0, 18)) is above RolloverCount, else a reset.
-void ResetJackpot(MoneyState& state, Money jackpotStart);
-void StepJackpot(MoneyState& state, std::int32_t rolloverDraw, Money jackpotStart);
+// Inline and without a branch on the draw, which no predictor can guess: one step per game.
+inline void ResetJackpot(MoneyState& state, Money jackpotStart) {
+    state.Jackpot = ClampJackpot(WholeUnits(jackpotStart));
+    state.RolloverCount = 0;
+}
 
-// What one roll-over adds: 0.11 (as a float) × Jackpot + JackpotStart, rounded half to even.
-std::int64_t JackpotIncrement(std::int64_t jackpot, Money jackpotStart);
+inline void StepJackpot(MoneyState& state, std::int32_t rolloverDraw, Money jackpotStart) {
+    const bool rollsOver = rolloverDraw > state.RolloverCount;
+    const std::int64_t grown =
+        ClampJackpot(state.Jackpot + JackpotIncrement(state.Jackpot, jackpotStart));
+    state.Jackpot = rollsOver ? grown : ClampJackpot(WholeUnits(jackpotStart));
+    state.RolloverCount = rollsOver ? state.RolloverCount + 1 : 0;
+}
 
 void AddYearlyInterest(const MoneyState& state, SimulationTotals& totals);

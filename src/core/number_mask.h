@@ -1,6 +1,5 @@
 #pragma once
-// A set of lottery numbers 1..99 as a 128-bit mask: the draw's flags, and a Quick Pick game.
-// Bit 0 stands for every number outside 1..99, which no draw produces, so it is never set.
+// A set of lottery numbers 1..99 as a 128-bit mask, and the distinct picks made with it.
 
 #include <array>
 #include <bit>
@@ -8,38 +7,26 @@
 #include <span>
 
 #include "core/random_source.h"
+#include "core/run_bounds.h"
 
 struct NumberMask {
     std::array<std::uint64_t, 2> bits{};
 
-    static constexpr int Bit(std::int32_t number) { return number >= 1 && number <= 99 ? number : 0; }
-    bool Has(std::int32_t number) const {
-        const int bit = Bit(number);
-        return (bits[bit >> 6] >> (bit & 63)) & 1;
-    }
-    void Add(std::int32_t number) {
-        const int bit = Bit(number);
-        bits[bit >> 6] |= std::uint64_t{1} << (bit & 63);
-    }
+    bool Has(std::int32_t number) const { return (bits[number >> 6] >> (number & 63)) & 1; }
+    void Add(std::int32_t number) { bits[number >> 6] |= std::uint64_t{1} << (number & 63); }
 };
 
-// Adds `count` distinct numbers picked from low..high to an empty mask, each pick repeated
-// until it is a number not yet taken. Needs 1 <= low, high <= 99, high - low + 1 >= count.
-inline void PickDistinctNumbers(RandomSource& random, std::int32_t low, std::int32_t high,
-                                std::int32_t count, NumberMask& mask) {
-    for (std::int32_t i = 0; i < count; ++i) {
+// Picks NumbersDrawn distinct numbers of the range, each pick repeated until it is a number
+// not yet taken, and hands each to onPick(position, number). Needs playable bounds.
+template <typename OnPick>
+void PickDistinctNumbers(RandomSource& random, const RunBounds& bounds, OnPick&& onPick) {
+    NumberMask taken;
+    for (std::int32_t position = 0; position < bounds.NumbersDrawn; ++position) {
         std::int32_t pick;
         do {
-            pick = RandomInt(random, low, high);
-        } while (mask.Has(pick));
-        mask.Add(pick);
+            pick = RandomInt(random, bounds.LowNumber, bounds.HighNumber);
+        } while (taken.Has(pick));
+        taken.Add(pick);
+        onPick(position, pick);
     }
-}
-
-// Writes the mask's members in ascending order into the first entries; the rest stay as they are.
-inline void ListMembers(const NumberMask& mask, std::span<std::int32_t> entries) {
-    std::size_t next = 0;
-    for (int word = 0; word < 2; ++word)
-        for (std::uint64_t bits = mask.bits[word]; bits != 0 && next < entries.size(); bits &= bits - 1)
-            entries[next++] = word * 64 + std::countr_zero(bits);
 }

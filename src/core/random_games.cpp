@@ -1,18 +1,21 @@
 #include "core/random_games.h"
 
+#include <algorithm>
+
 bool RandomRow(RandomSource& random, const RunBounds& bounds, RandomRowEntries& row) {
     row.fill(kEmptyEntry);
     if (!IsPlayable(bounds)) return false;
-    NumberMask picked;
-    PickDistinctNumbers(random, bounds.LowNumber, bounds.HighNumber, bounds.NumbersDrawn, picked);
-    ListMembers(picked, row);
+    PickDistinctNumbers(random, bounds, [&row](std::int32_t p, std::int32_t pick) { row[p] = pick; });
+    std::sort(row.begin(), row.end());
     return true;
 }
 
 void FillQuickPicks(RandomSource& random, const RunBounds& bounds, GameSet& games) {
     for (std::int32_t g = 0; g < games.QuickPickCount; ++g) {
-        games.Games[g].Mask = NumberMask{};
-        PickDistinctNumbers(random, bounds.LowNumber, bounds.HighNumber, bounds.NumbersDrawn,
-                            games.Games[g].Mask);
+        Game& game = games.Games[g];
+        PickDistinctNumbers(random, bounds, [&game](std::int32_t p, std::int32_t pick) {
+            game.Numbers[p] = pick;
+            game.Slots[p] = static_cast<std::uint8_t>(pick);
+        });
     }
 }

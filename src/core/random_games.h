@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/game_set.h"
+#include "core/number_mask.h"
 #include "core/random_source.h"
 #include "core/run_bounds.h"
 

@@ -23,7 +23,7 @@ void ReportTarget(SimulationTotals& totals, WindowBinding& window, const Game& g
     RefreshResults(totals, window);
     std::string winning = quickPick ? "Your Winning Quick Pick" : "Your Winning Favorte";
     winning += " Numbers were ";
-    const auto numbers = GameNumbers(game, quickPick, numbersDrawn);
+    const auto numbers = GameNumbers(game, numbersDrawn);
     for (std::int32_t p = 0; p < numbersDrawn; ++p) {
         if (p > 0) winning += '-';
         winning += FormatNumber(numbers[p], "00");
@@ -70,15 +70,15 @@ bool RunSimulation(SimulationOptions& options, SimulationTotals& totals, WindowB
         for (std::int32_t draw = 1; draw <= draws; ++draw) {
             const DrawPrizes prizes = DrawPrizesOfDraw(random);
             if (games.QuickPickCount > 0) FillQuickPicks(random, bounds, games);
-            NumberMask drawn;
-            PickDistinctNumbers(random, bounds.LowNumber, bounds.HighNumber, bounds.NumbersDrawn,
-                                drawn);
+            DrawTable drawn;
+            PickDistinctNumbers(random, bounds,
+                                [&drawn](std::int32_t, std::int32_t pick) { drawn.Flags[pick] = 1; });
             ++totals.DrawCount;
             SpendDraw(money, totals);
 
             for (std::int32_t g = 0; g < games.GameCount; ++g) {
                 const Game& game = games.Games[g];
-                const std::int32_t matches = CountMatches(game, drawn, bounds.NumbersDrawn);
+                const std::int32_t matches = CountMatches(game, drawn);
                 ++totals.MatchCount[matches];
                 const bool quickPick = g < games.QuickPickCount;
                 if (matches >= 3) BookWin(matches, quickPick, prizes, money, totals);

@@ -78,15 +78,15 @@ TEST(FillQuickPicksTest, GivesEachQuickPickFreshDistinctNumbers) {
     GameSet games;
     games.QuickPickCount = 3;
     games.GameCount = 4;
-    games.Games[3].Mask.Add(9);
+    games.Games[3].Numbers[0] = 9;
     FillQuickPicks(random, {1, 49, 6}, games);
     for (int g = 0; g < 3; ++g) {
-        const auto numbers = GameNumbers(games.Games[g], true, 6);
+        const auto numbers = GameNumbers(games.Games[g], 6);
         for (int k = 0; k < 5; ++k) ASSERT_LT(numbers[k], numbers[k + 1]);
         EXPECT_GE(numbers[0], 1);
         EXPECT_LE(numbers[5], 49);
     }
-    EXPECT_TRUE(games.Games[3].Mask.Has(9)); // a favorite game is left alone
+    EXPECT_EQ(games.Games[3].Numbers[0], 9); // a favorite game is left alone
 }
 
 } // namespace

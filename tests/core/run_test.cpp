@@ -218,14 +218,14 @@ TEST_F(RunFixture, StoredNumbersOutsideTheRangeOrRepeatedAreCountedByPosition) {
     window.Grid[2].Cells = {"03", "60", "50", "", "", "07"};
     const GameSet games = BuildGameSet(window, {1, 53, 5});
     ASSERT_EQ(games.GameCount, 2); // row 2 holds only four numbers
-    NumberMask draw;
-    for (int number : {3, 7, 50, 51, 52}) draw.Add(number);
-    EXPECT_EQ(CountMatches(games.Games[0], draw, 5), 2); // 7 twice
-    EXPECT_EQ(CountMatches(games.Games[1], draw, 5), 3); // 3, then 7 twice
-    EXPECT_EQ(GameNumbers(games.Games[1], false, 5), (std::array<std::int32_t, 6>{3, 7, 7, 99, 150, 0}));
+    DrawTable draw;
+    for (int number : {3, 7, 50, 51, 52}) draw.Flags[number] = 1;
+    EXPECT_EQ(CountMatches(games.Games[0], draw), 2); // 7 twice
+    EXPECT_EQ(CountMatches(games.Games[1], draw), 3); // 3, then 7 twice
+    EXPECT_EQ(GameNumbers(games.Games[1], 5), (std::array<std::int32_t, 6>{3, 7, 7, 99, 150, 0}));
 
     const GameSet threes = BuildGameSet(window, {1, 53, 3});
-    EXPECT_EQ(CountMatches(threes.Games[2], draw, 3), 2); // 60 is never drawn
+    EXPECT_EQ(CountMatches(threes.Games[2], draw), 2); // 60 is never drawn
 }
 
 TEST_F(RunFixture, SameSeedSameRun) {

@@ -1,0 +1,38 @@
+// quorvane2-batch: plays one run without the window and prints its Results page.
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "batch/batch_arguments.h"
+#include "batch/batch_output.h"
+#include "batch/progress_binding.h"
+#include "core/random_source.h"
+#include "core/run.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    BatchRequest request = ParseBatchArguments(arguments);
+    if (request.Help) {
+        std::cout << kBatchUsage;
+        return 0;
+    }
+    if (!request.Error.empty()) {
+        std::cerr << "quorvane2-batch: " << request.Error << '\n' << kBatchUsage;
+        return 2;
+    }
+
+    SimulationTotals totals;
+    ProgressBinding window(request.Options, totals);
+    window.Grid = request.Grid;
+    RandomSource random(request.Seed);
+    RunSimulation(request.Options, totals, window, random);
+
+    std::optional<OkBoxRecord> message;
+    if (!window.OkBoxes.empty()) message = window.OkBoxes.back();
+    std::cout << (request.Json ? ResultsJson(totals, request.Options, message)
+                               : ResultsText(window));
+    return 0;
+}

@@ -1,0 +1,31 @@
+#include "batch/progress_binding.h"
+
+#include <cstdio>
+#include <string>
+
+#include <unistd.h>
+
+#include "batch/concat.h"
+#include "core/number_format.h"
+
+ProgressBinding::ProgressBinding(const SimulationOptions& options, const SimulationTotals& totals)
+    : options_(options), totals_(totals) {
+    // Not a terminal: never report, so piped and redirected output stays clean.
+    if (!isatty(STDERR_FILENO)) gamesUntilReport_ = -1;
+}
+
+ProgressBinding::~ProgressBinding() {
+    if (shown_) std::fputs("\r\033[K", stderr);
+}
+
+void ProgressBinding::Report() {
+    gamesUntilReport_ = kGamesPerReport;
+    const long double draws =
+        static_cast<long double>(options_.WeeksToPlay) * options_.DrawsPerWeek;
+    const std::string line =
+        Concat({"\r", FormatNumber(totals_.DrawCount, "#,"), " of ", FormatNumber(draws, "#,"),
+                " draws (", FormatNumber(100 * totals_.DrawCount / draws, "0"), "%)"});
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    shown_ = true;
+}
