@@ -1,0 +1,233 @@
+#include "msgbox/message_box.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include "kit/colors.h"
+#include "support/gui_test.h"
+
+namespace {
+
+using qvtest::FindControl;
+using qvtest::FindForm;
+
+const char* const kBox = kMessageBoxForm;
+constexpr int kCell = 8; // pixels across one cell
+
+void DesignBox(const std::string& form) {
+    if (form == kMessageBoxForm) BuildMessageBox(form);
+}
+
+void RouteBoxEvent(const std::string& form, int id, int code, int& value, int& cancel) {
+    if (form == kMessageBoxForm) HandleMessageBoxEvent(form, id, code, value, cancel);
+}
+
+// Answers run once the box is shown; its window becomes active, and the default button
+// focused, as soon as pending events are handled, as they are before a user can act.
+void WhenShown(std::function<void()> answer) {
+    qvtest::AnswerWhenShown(kBox, [answer = std::move(answer)] {
+        qvtest::ProcessEvents();
+        answer();
+    });
+}
+
+class MessageBoxTest : public qvtest::GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        UseCallbacks(RouteBoxEvent, DesignBox);
+        EZ_DEFCHARSIZEA(8, 16);
+        EZ_DEFFONT(7, "Tahoma", 8, "BV");
+        EZ_DEFFONT(10, "Tahoma", 10, "BV");
+    }
+};
+
+int AskAndAnswer(std::function<void()> answer) {
+    WhenShown(std::move(answer));
+    return AskYesNo("Clear All Games", "Clear every game?", "", 2, 0);
+}
+
+TEST_F(MessageBoxTest, OkBoxLooksAsTheProgramShowsIt) {
+    WhenShown([] {
+        auto* first = qobject_cast<QLabel*>(FindControl(kBox, 5));
+        auto* second = qobject_cast<QLabel*>(FindControl(kBox, 6));
+        auto* ok = qobject_cast<QPushButton*>(FindControl(kBox, 11));
+        ASSERT_TRUE(first && second && ok) << "two labels and a standard button";
+        EXPECT_EQ(FindForm(kBox)->windowTitle(), "Number Out of Range");
+        EXPECT_EQ(first->text(), "Numbers must be between 1 and 53 inclusive.");
+        EXPECT_EQ(second->text(), "Please try again");
+        EXPECT_GT(first->font().pixelSize() + first->font().pointSizeF(),
+                  second->font().pixelSize() + second->font().pointSizeF())
+            << "font 10 above font 7";
+        EXPECT_EQ(ok->font(), second->font()) << "the button in font 7";
+        EXPECT_EQ(ok->width(), 8 * kCell);
+        EXPECT_TRUE(first->alignment() & Qt::AlignHCenter);
+        const int middle = FindForm(kBox)->width() / 2;
+        EXPECT_NEAR(ok->geometry().center().x(), middle, 1);
+        EXPECT_NEAR(first->geometry().center().x(), middle, 1);
+        EXPECT_TRUE(ok->hasFocus());
+        qvtest::Click(kBox, 11);
+    });
+    ShowOkBox("Number Out of Range", "Numbers must be between 1 and 53 inclusive.",
+              "Please try again");
+    EXPECT_EQ(FindForm(kBox), nullptr) << "the box is gone when the call returns";
+}
+
+TEST_F(MessageBoxTest, AnswersOfTheYesNoBox) {
+    struct Case {
+        const char* name;
+        std::function<void()> answer;
+        int result;
+    };
+    const Case cases[] = {
+        {"Enter on the default No", [] { qvtest::PressKey(kBox, Qt::Key_Return); }, 2},
+        {"click on Yes", [] { qvtest::Click(kBox, 11); }, 1},
+        {"Escape", [] { qvtest::PressKey(kBox, Qt::Key_Escape); }, 99},
+        {"closed by the window system", [] { FindForm(kBox)->close(); }, 99},
+        {"Enter after Tab to Yes",
+         [] {
+             qvtest::Focus(kBox, 11);
+             qvtest::PressKey(kBox, Qt::Key_Return);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AskAndAnswer(c.answer), c.result);
+    }
+}
+
+TEST_F(MessageBoxTest, DefaultButtonHasTheFocus) {
+    EXPECT_EQ(AskAndAnswer([] {
+                  EXPECT_TRUE(FindControl(kBox, 12)->hasFocus());
+                  EXPECT_EQ(FindControl(kBox, 12)->accessibleName(), "&No");
+                  EXPECT_EQ(FindControl(kBox, 13), nullptr) << "no Cancel";
+                  qvtest::Click(kBox, 11);
+              }),
+              1);
+    WhenShown([] { qvtest::PressKey(kBox, Qt::Key_Return); });
+    EXPECT_EQ(AskYesNo("t", "x", "", 3, 1), 3) << "Cancel is the third button";
+}
+
+int ShowWithCheckBox(int defaultButton, std::function<void()> answer) {
+    WhenShown(std::move(answer));
+    return ShowMessageBox("", "Title", "Text", "", "Don't ask again", "One|Two", "", defaultButton,
+                          "");
+}
+
+void Check() {
+    qvtest::Click(kBox, 10);
+    EXPECT_NE(EZ_GETCHECK(kBox, 10), 0);
+}
+
+TEST_F(MessageBoxTest, CheckedBoxNegatesTheResult) {
+    EXPECT_EQ(ShowWithCheckBox(1, [] {
+                  Check();
+                  qvtest::Click(kBox, 12);
+              }),
+              -2);
+    EXPECT_EQ(ShowWithCheckBox(1, [] {
+                  Check();
+                  qvtest::PressKey(kBox, Qt::Key_Escape);
+              }),
+              -99);
+    EXPECT_EQ(ShowWithCheckBox(-2, [] {
+                  EXPECT_NE(EZ_GETCHECK(kBox, 10), 0) << "a negative default starts it checked";
+                  EXPECT_TRUE(FindControl(kBox, 12)->hasFocus());
+                  FindForm(kBox)->close();
+              }),
+              -99);
+    EXPECT_EQ(ShowWithCheckBox(2, [] { qvtest::Click(kBox, 11); }), 1);
+}
+
+TEST_F(MessageBoxTest, CheckBoxClickGivesTheFocusBackSoEnterStillWorks) {
+    EXPECT_EQ(ShowWithCheckBox(2, [] {
+                  Check();
+                  EXPECT_TRUE(FindControl(kBox, 12)->hasFocus());
+                  qvtest::PressKey(kBox, Qt::Key_Return);
+              }),
+              -2);
+    EXPECT_EQ(ShowWithCheckBox(1, [] {
+                  qvtest::Focus(kBox, 10);
+                  qvtest::PressKey(kBox, Qt::Key_Return);
+                  EXPECT_NE(FindForm(kBox), nullptr) << "Enter on the check box does nothing";
+                  qvtest::Click(kBox, 11);
+              }),
+              1);
+}
+
+TEST_F(MessageBoxTest, ButtonWidthsAndRowPlaces) {
+    WhenShown([] {
+        EXPECT_EQ(FindControl(kBox, 11)->width(), 10 * kCell);
+        EXPECT_EQ(FindControl(kBox, 12)->width(), 4 * kCell);
+        EXPECT_EQ(FindControl(kBox, 13)->width(), 10 * kCell);
+        EXPECT_EQ(FindControl(kBox, 13)->geometry().right() + 1,
+                  FindForm(kBox)->width() - kCell)
+            << "j puts the row against the right margin, even with c";
+        qvtest::Click(kBox, 13);
+    });
+    EXPECT_EQ(ShowMessageBox("", "Widths{W50}", "Some text", "", "", "*{W10}|A|B{W4}|C", "", 1,
+                             "cj"),
+              3);
+}
+
+TEST_F(MessageBoxTest, TitleOptionsSizeAndColourTheBox) {
+    WhenShown([] {
+        QWidget* form = FindForm(kBox);
+        EXPECT_EQ(form->windowTitle(), "Notice");
+        EXPECT_GE(form->width(), 40 * kCell);
+        const QColor twelve = *kit::KitColor(12);
+        EXPECT_EQ(form->palette().color(form->backgroundRole()), twelve);
+        QWidget* text = FindControl(kBox, 5);
+        EXPECT_EQ(text->palette().color(text->backgroundRole()), twelve);
+        qvtest::PressKey(kBox, Qt::Key_Escape);
+    });
+    ShowMessageBox("", "Notice{B12,W40}", "Hello", "", "", "OK", "", 1, "c");
+}
+
+TEST_F(MessageBoxTest, TextWrapsToItsWidthInItsFont) {
+    float oneTwo = 0;
+    float one = 0;
+    float height = 0;
+    EZ_GETTEXTSIZE(0, "one two", oneTwo, height, 1);
+    EZ_GETTEXTSIZE(0, "one", one, height, 1);
+    ASSERT_TRUE(one <= 4 && oneTwo > 4) << "the case needs 'one two', not 'one', wider than 4";
+    WhenShown([] {
+        EXPECT_EQ(qobject_cast<QLabel*>(FindControl(kBox, 5))->text(), "one\ntwo\nthree\n");
+        EXPECT_EQ(qobject_cast<QLabel*>(FindControl(kBox, 6))->text(),
+                  "You have hit your target goal of 6 matches\nIt required only 2.5 years!");
+        qvtest::PressKey(kBox, Qt::Key_Escape);
+    });
+    ShowMessageBox("", "Wrap", "one two three{W4}",
+                   "You have hit your target goal of 6 matches|It required only 2.5 years!", "",
+                   "OK", "", 1, "c");
+}
+
+TEST_F(MessageBoxTest, OwnerDrawnButtonsKeepTheirStyleInTheFormsData) {
+    WhenShown([] {
+        const int drawing[] = {3, 4, 5, 0};
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(EZ_GETUSERDATA(kBox, 60 + k), drawing[k - 1]) << "button " << k;
+            EXPECT_EQ(EZ_GETUSERDATA(kBox, 10 + k), k == 4 ? 750 : 12);
+            EXPECT_EQ(EZ_GETUSERDATA(kBox, 30 + k), 5);
+            FindControl(kBox, 10 + k)->repaint();
+        }
+        qvtest::Click(kBox, 14);
+    });
+    EXPECT_EQ(ShowMessageBox("", "Drawn", "Pick one", "", "", "*{B12,T5}|A{3}|B{R}|C{E}|D{C,B750}",
+                             "", 1, ""),
+              4);
+}
+
+TEST_F(MessageBoxTest, ASecondBoxWhileOneIsOpenCountsAsClosed) {
+    WhenShown([] {
+        EXPECT_EQ(ShowMessageBox("", "Again", "Nested", "", "", "OK", "", 1, ""), 99);
+        qvtest::Click(kBox, 11);
+    });
+    EXPECT_EQ(ShowMessageBox("", "First", "Outer", "", "", "OK", "", 1, ""), 1);
+}
+
+} // namespace
