@@ -16,6 +16,10 @@ void LoadSettings(SimulationOptions& options) {
         // The box's change event does the same when the window routes it; doing it here keeps
         // the load whole without that.
         ApplyOptionText(field, EZ_GETTEXT(MainFormName, box), options);
+        // A stored value the box has just bounded (a LowNumber of 0) shows as it now stands,
+        // not as the file had it.
+        std::string bounded = OptionDisplayText(field, options);
+        if (EZ_GETTEXT(MainFormName, box) != bounded) EZ_SETTEXT(MainFormName, box, bounded);
     }
     EZ_SETCHECK(MainFormName, RecallNumbersCheckboxId, options.RecallNumbers != 0);
     if (options.RecallNumbers != 0) LoadGames();
