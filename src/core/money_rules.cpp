@@ -11,19 +11,6 @@ MoneyState SetUpMoney(std::int32_t gameCount, const SimulationOptions& options) 
     return state;
 }
 
-DrawPrizes DrawPrizesOfDraw(RandomSource& random) {
-    auto prize = [&random](std::int32_t fewestDollars, std::int32_t mostDollars) {
-        const std::int32_t halfDollar = RandomInt(random, 0, 1);
-        const std::int32_t dollars = RandomInt(random, fewestDollars, mostDollars);
-        return Money{halfDollar * 50 + dollars * std::int64_t{100}};
-    };
-    DrawPrizes prizes;
-    prizes.Prize3 = prize(3, 6);
-    prizes.Prize4 = prize(45, 80);
-    prizes.Prize5 = prize(4000, 8000);
-    return prizes;
-}
-
 void SpendDraw(const MoneyState& state, SimulationTotals& totals) {
     totals.TotalSpent += state.CostPerDraw;
     totals.BankBalance += state.CostPerDraw;

@@ -28,8 +28,20 @@ inline constexpr std::int64_t kJackpotCeiling = 1'000'000'000'000;
 MoneyState SetUpMoney(std::int32_t gameCount, const SimulationOptions& options);
 
 // Coin then dollars, for the 3-, 4- and 5-number prizes in that order: $3.00 to $6.50,
-// $45.00 to $80.50 and $4,000.00 to $8,000.50 in steps of fifty cents.
-DrawPrizes DrawPrizesOfDraw(RandomSource& random);
+// $45.00 to $80.50 and $4,000.00 to $8,000.50 in steps of fifty cents. Inline, like every
+// draw from the run's generator, so its state never has to leave registers.
+inline DrawPrizes DrawPrizesOfDraw(RandomSource& random) {
+    auto prize = [&random](std::int32_t fewestDollars, std::int32_t mostDollars) {
+        const std::int32_t halfDollar = RandomInt(random, 0, 1);
+        const std::int32_t dollars = RandomInt(random, fewestDollars, mostDollars);
+        return Money{halfDollar * 50 + dollars * std::int64_t{100}};
+    };
+    DrawPrizes prizes;
+    prizes.Prize3 = prize(3, 6);
+    prizes.Prize4 = prize(45, 80);
+    prizes.Prize5 = prize(4000, 8000);
+    return prizes;
+}
 
 void SpendDraw(const MoneyState& state, SimulationTotals& totals);
 

@@ -1,5 +1,6 @@
 #include "core/run.h"
 
+#include "core/draw_table.h"
 #include "core/game_set.h"
 #include "core/money_rules.h"
 #include "core/number_format.h"
@@ -43,6 +44,44 @@ void EndRun(SimulationTotals& totals, WindowBinding& window) {
     RefreshResults(totals, window);
 }
 
+struct Ending {
+    enum How { AllWeeks, Stopped, Target } how = AllWeeks;
+    std::int32_t game = 0;
+    std::int32_t matches = 0;
+};
+
+Ending PlayWeeks(const SimulationOptions& options, SimulationTotals& totals, WindowBinding& window,
+                 RandomSource& random, const RunBounds& bounds, GameSet& games, MoneyState& money) {
+    DrawTable drawn;
+    const std::int32_t weeks = options.WeeksToPlay;
+    for (std::int32_t week = 1; week <= weeks; ++week) {
+        const std::int32_t draws = options.DrawsPerWeek;
+        for (std::int32_t draw = 1; draw <= draws; ++draw) {
+            const DrawPrizes prizes = DrawPrizesOfDraw(random);
+            if (games.QuickPickCount > 0) FillQuickPicks(random, bounds, games);
+            NewDraw(random, bounds, drawn);
+            ++totals.DrawCount;
+            SpendDraw(money, totals);
+
+            for (std::int32_t g = 0; g < games.GameCount; ++g) {
+                const std::int32_t matches = CountMatches(games.Games[g], drawn);
+                ++totals.MatchCount[matches];
+                if (matches >= 3) BookWin(matches, g < games.QuickPickCount, prizes, money, totals);
+                window.Yield();
+                // A stop request seen with a target hit wins: the user asked first.
+                if (window.StopRequested()) return {Ending::Stopped, g, matches};
+                if (options.StopOn > 0 && matches == options.StopOn)
+                    return {Ending::Target, g, matches};
+                if (matches == 6) ResetJackpot(money, options.JackpotStart);
+                else StepJackpot(money, RandomInt(random, 0, 18), options.JackpotStart);
+            }
+        }
+        totals.Years = static_cast<float>(week / 52.0L);
+        if (week % 52 == 0) AddYearlyInterest(money, totals);
+    }
+    return {};
+}
+
 } // namespace
 
 bool RunSimulation(SimulationOptions& options, SimulationTotals& totals, WindowBinding& window,
@@ -64,43 +103,16 @@ bool RunSimulation(SimulationOptions& options, SimulationTotals& totals, WindowB
     window.SetText(kStartStopButton, "Stop");
     window.StartResultsTimer();
 
-    const std::int32_t weeks = options.WeeksToPlay;
-    for (std::int32_t week = 1; week <= weeks; ++week) {
-        const std::int32_t draws = options.DrawsPerWeek;
-        for (std::int32_t draw = 1; draw <= draws; ++draw) {
-            const DrawPrizes prizes = DrawPrizesOfDraw(random);
-            if (games.QuickPickCount > 0) FillQuickPicks(random, bounds, games);
-            DrawTable drawn;
-            PickDistinctNumbers(random, bounds,
-                                [&drawn](std::int32_t, std::int32_t pick) { drawn.Flags[pick] = 1; });
-            ++totals.DrawCount;
-            SpendDraw(money, totals);
+    // The loop draws from a copy that nothing else can reach, so the window's calls after
+    // every game do not force the generator's state out to memory; it is handed back after.
+    RandomSource stream = random;
+    const Ending ending = PlayWeeks(options, totals, window, stream, bounds, games, money);
+    random = stream;
 
-            for (std::int32_t g = 0; g < games.GameCount; ++g) {
-                const Game& game = games.Games[g];
-                const std::int32_t matches = CountMatches(game, drawn);
-                ++totals.MatchCount[matches];
-                const bool quickPick = g < games.QuickPickCount;
-                if (matches >= 3) BookWin(matches, quickPick, prizes, money, totals);
-                window.Yield();
-                // A stop request seen with a target hit wins: the user asked first.
-                if (window.StopRequested()) {
-                    ReportInterruption(totals, window);
-                    EndRun(totals, window);
-                    return true;
-                }
-                if (options.StopOn > 0 && matches == options.StopOn) {
-                    ReportTarget(totals, window, game, quickPick, matches, bounds.NumbersDrawn);
-                    EndRun(totals, window);
-                    return true;
-                }
-                if (matches == 6) ResetJackpot(money, options.JackpotStart);
-                else StepJackpot(money, RandomInt(random, 0, 18), options.JackpotStart);
-            }
-        }
-        totals.Years = static_cast<float>(week / 52.0L);
-        if (week % 52 == 0) AddYearlyInterest(money, totals);
-    }
+    if (ending.how == Ending::Stopped) ReportInterruption(totals, window);
+    if (ending.how == Ending::Target)
+        ReportTarget(totals, window, games.Games[ending.game], ending.game < games.QuickPickCount,
+                     ending.matches, bounds.NumbersDrawn);
     EndRun(totals, window);
     return true;
 }
