@@ -1,0 +1,87 @@
+#include "shell/application.h"
+
+#include <QWidget>
+#include <unistd.h>
+
+#include "kit/colors.h"
+#include "kit/fonts.h"
+#include "msgbox/message_box.h"
+#include "platform/single_instance.h"
+#include "settings/file_paths.h"
+#include "shell/kit_setup.h"
+#include "support/gui_test.h"
+#include "window/main_window.h"
+
+namespace {
+
+class ShellTest : public qvtest::GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        UseCallbacks(RouteFormEvent, DesignForm);
+        SetFilePaths(ProgramFolder());
+    }
+};
+
+TEST_F(ShellTest, FilePathsBesideTheProgram) {
+    EXPECT_EQ(SettingsFilePath, ProgramFolder() + "QV2.ini");
+    EXPECT_EQ(HelpFilePath, ProgramFolder() + "Help\\QV2Help.chm");
+
+    const std::string deep = "/" + std::string(300, 'd') + "/";
+    SetFilePaths(deep);
+    EXPECT_EQ(HelpFilePath, (deep + "Help\\QV2Help.chm").substr(0, 259)) << "cut to 259";
+    EXPECT_EQ(SettingsFilePath, deep + "QV2.ini") << "never cut here";
+}
+
+TEST_F(ShellTest, NumberedFontsAndColours) {
+    DefineFonts();
+    DefineColors();
+    EXPECT_FALSE(kit::NumberedFont(6).bold());
+    EXPECT_TRUE(kit::NumberedFont(7).bold());
+    EXPECT_EQ(kit::NumberedFont(6).pixelSize(), kit::NumberedFont(7).pixelSize());
+    EXPECT_GT(kit::NumberedFont(8).pixelSize(), kit::NumberedFont(7).pixelSize());
+    // Packed values hold blue in the high byte and red in the low one.
+    EXPECT_EQ(kit::KitColor(36), QColor(0xFC, 0xFC, 0xFE));
+    EXPECT_EQ(kit::KitColor(40), QColor(0xE3, 0xD5, 0x1C));
+    EXPECT_EQ(kit::KitColor(43), QColor(0x89, 0x44, 0xDD));
+    for (int number = 32; number <= 35; ++number) EXPECT_TRUE(kit::KitColor(number)) << number;
+}
+
+TEST_F(ShellTest, FormsAreRoutedByTheirExactName) {
+    EZ_FORM("dgmsgbox1", "", "Not ours", 0, 0, 20, 20, "");
+    EXPECT_NE(qvtest::FindForm("dgmsgbox1"), nullptr);
+    EXPECT_EQ(qvtest::FindControl("dgmsgbox1", 11), nullptr) << "no design for another form";
+    qvtest::PressKey("dgmsgbox1", Qt::Key_Escape);
+    EXPECT_NE(qvtest::FindForm("dgmsgbox1"), nullptr) << "its Escape reached no message box";
+    EZ_UNLOADFORM("dgmsgbox1");
+
+    qvtest::AnswerWhenShown(kMessageBoxForm, [] {
+        qvtest::ProcessEvents();
+        qvtest::PressKey(kMessageBoxForm, Qt::Key_Return);
+    });
+    EXPECT_EQ(AskYesNo("Question", "Go on?", "", 1, 0), 1);
+
+    CreateMainWindow();
+    EXPECT_NE(qvtest::FindControl("QV", 100), nullptr) << "the main window's design ran";
+    EZ_UNLOADFORM("QV");
+}
+
+TEST_F(ShellTest, SecondCopyRestoresTheFirstOnesWindow) {
+    const std::string lock = "qv-test-" + std::to_string(::getpid()) + "-shell";
+    EXPECT_FALSE(IsAnotherCopyRunning(lock));
+    EZ_FORM("QV", "", kMainWindowTitle, 0, 0, 20, 10, "");
+    ASSERT_TRUE(HoldInstanceLock(lock, kMainWindowTitle));
+    EZ_MINIMIZEFORM("QV");
+    qvtest::ProcessEvents();
+    ASSERT_TRUE(qvtest::FindForm("QV")->isMinimized());
+
+    EXPECT_TRUE(IsAnotherCopyRunning(lock));
+    for (int round = 0; round < 50 && qvtest::FindForm("QV")->isMinimized(); ++round) {
+        qvtest::ProcessEvents();
+        ::usleep(10000);
+    }
+    EXPECT_FALSE(qvtest::FindForm("QV")->isMinimized());
+    EZ_UNLOADFORM("QV");
+}
+
+} // namespace
