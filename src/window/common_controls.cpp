@@ -5,19 +5,19 @@ namespace {
 
 // The five buttons stand just below the skin's top strip, six columns apart; black captions on
 // white faces.
-ControlSpec OwnerDrawnButton(int id, float column, float width, const char* text) {
+ControlDesign OwnerDrawnButton(int id, float column, float width, const char* text) {
     return {id, ControlKind::OwnerDrawnButton, column, 1.125f, width, 1.25f, text, "AT",
             PlainFont, 0, 15, true};
 }
 
 // The hot spots lie exactly over the skin's 12 x 12 minimize and close glyphs and draw nothing.
-ControlSpec HotSpot(int id, float column) {
+ControlDesign HotSpot(int id, float column) {
     return {id, ControlKind::HotSpot, column, 0.25f, 1.5f, 0.75f, "", "?AI", PlainFont, -1, -1, true};
 }
 
 } // namespace
 
-std::vector<ControlSpec> CommonControls() {
+std::vector<ControlDesign> CommonControls() {
     return {
         OwnerDrawnButton(StartStopButtonId, 33, 6, "Start"),
         OwnerDrawnButton(GamesButtonId, 39, 6, "Games"),

@@ -12,8 +12,8 @@ float LineRow(int row) { return 1.625f * static_cast<float>(row % 5); }
 
 } // namespace
 
-std::vector<ControlSpec> GamesLayerControls() {
-    std::vector<ControlSpec> controls;
+std::vector<ControlDesign> GamesLayerControls() {
+    std::vector<ControlDesign> controls;
     for (int r = 0; r < GameRows; ++r) {
         controls.push_back({QuickPickCheckboxId(r), ControlKind::Checkbox, 6.25f + BlockColumn(r),
                             4.75f + LineRow(r), 2, 1, "", "T", PlainFont, -1, -1, true});

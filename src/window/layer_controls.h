@@ -1,11 +1,11 @@
 #pragma once
 // The controls of each layer of the main window, in ascending ID order.
 
-#include "window/control_spec.h"
+#include "window/control_design.h"
 
 #include <vector>
 
-std::vector<ControlSpec> GamesLayerControls();
-std::vector<ControlSpec> ResultsLayerControls();
-std::vector<ControlSpec> OptionsLayerControls();
-std::vector<ControlSpec> CommonControls();
+std::vector<ControlDesign> GamesLayerControls();
+std::vector<ControlDesign> ResultsLayerControls();
+std::vector<ControlDesign> OptionsLayerControls();
+std::vector<ControlDesign> CommonControls();

@@ -11,19 +11,19 @@ namespace {
 // The match line of n numbers stands 1.125 rows below the one of n - 1.
 float MatchLineRow(int n) { return 5.25f + 1.125f * static_cast<float>(n - 3); }
 
-ControlSpec Caption(int id, float column, float row, float width, std::string text,
+ControlDesign Caption(int id, float column, float row, float width, std::string text,
                     const char* property = "I") {
     return {id, ControlKind::Label, column, row, width, 0.875f, std::move(text), property};
 }
 
-ControlSpec Figure(int id, float column, float row, float width, const char* text) {
+ControlDesign Figure(int id, float column, float row, float width, const char* text) {
     return {id, ControlKind::Label, column, row, width, 1, text, "I", FiguresFont};
 }
 
 } // namespace
 
-std::vector<ControlSpec> ResultsLayerControls() {
-    std::vector<ControlSpec> controls{
+std::vector<ControlDesign> ResultsLayerControls() {
+    std::vector<ControlDesign> controls{
         TitleLabel(ResultsTitleId, "Results"),
         Figure(DrawCountLabelId, 18.75f, 4.125f, 10.5f, "0"),
         Figure(YearsLabelId, 41.25f, 4.125f, 7.25f, "0"),

@@ -1,4 +1,4 @@
-#include "window/control_spec.h"
+#include "window/control_design.h"
 
 #include "kit/ez.h"
 #include "window/control_ids.h"
@@ -12,7 +12,7 @@ void UseFont(const ControlFont& font) {
         EZ_USEIFONT(font.face, font.points, font.property);
 }
 
-void Construct(const ControlSpec& c) {
+void Construct(const ControlDesign& c) {
     switch (c.kind) {
     case ControlKind::Checkbox:
         EZ_CHECKBOX(c.id, c.column, c.row, c.width, c.height, c.text, c.property);
@@ -37,16 +37,16 @@ void Construct(const ControlSpec& c) {
 
 } // namespace
 
-ControlSpec TitleLabel(int id, const char* text) {
+ControlDesign TitleLabel(int id, const char* text) {
     return {id, ControlKind::Label, 24.25f, 2.625f, 13, 1.125f, text, "CI", TitleFont};
 }
 
-ControlSpec PageFrame(int id) {
+ControlDesign PageFrame(int id) {
     return {id, ControlKind::GroupFrame, 3.25f, 3.5f, 54, 11.75f, "", "", PlainFont};
 }
 
-void CreateControls(const std::vector<ControlSpec>& controls) {
-    for (const ControlSpec& c : controls) {
+void CreateControls(const std::vector<ControlDesign>& controls) {
+    for (const ControlDesign& c : controls) {
         // Colour and font are set before every control, so none depends on the one before.
         EZ_COLOR(c.foreground, c.background);
         UseFont(c.font);

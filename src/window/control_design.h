@@ -20,7 +20,7 @@ inline constexpr ControlFont TitleFont{0, "Tahoma", 11, "BV"};
 inline constexpr ControlFont VersionFont{0, "Tahoma", 8, "L+V"};
 
 // Position and size in character cells; colours -1 are the kit's defaults.
-struct ControlSpec {
+struct ControlDesign {
     int id = 0;
     ControlKind kind = ControlKind::Label;
     float column = 0, row = 0, width = 0, height = 0;
@@ -32,8 +32,8 @@ struct ControlSpec {
 };
 
 // The title label and the group frame that the pages share, in one place and size.
-ControlSpec TitleLabel(int id, const char* text);
-ControlSpec PageFrame(int id);
+ControlDesign TitleLabel(int id, const char* text);
+ControlDesign PageFrame(int id);
 
 // Creates the controls on the form being designed, in the order given.
-void CreateControls(const std::vector<ControlSpec>& controls);
+void CreateControls(const std::vector<ControlDesign>& controls);
