@@ -30,10 +30,25 @@ void RunGames(benchmark::State& state, int quickPicks) {
     state.SetItemsProcessed(games);
 }
 
-void FavoriteGames(benchmark::State& state) { RunGames(state, 0); }
-void QuickPickGames(benchmark::State& state) { RunGames(state, kGameRows); }
-void HalfAndHalf(benchmark::State& state) { RunGames(state, kGameRows / 2); }
+void FavoriteGames(benchmark::State& state) {
+    RunGames(state, 0);
+}
+void QuickPickGames(benchmark::State& state) {
+    RunGames(state, kGameRows);
+}
+void HalfAndHalf(benchmark::State& state) {
+    RunGames(state, kGameRows / 2);
+}
 
+// The generator alone: one RandomInt as the jackpot step draws it.
+void RandomInts(benchmark::State& state) {
+    RandomSource random(7);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RandomInt(random, 0, 18));
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(RandomInts);
 BENCHMARK(FavoriteGames)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuickPickGames)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(HalfAndHalf)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -31,10 +31,14 @@ struct OptionName {
 // The order the values are applied in: the highest number before the lowest, so that a
 // range given as --low 60 --high 70 is not first bounded by the default highest number.
 constexpr OptionName kOptionNames[] = {
-    {"--weeks", OptionField::WeeksToPlay},     {"--stop-on", OptionField::StopOn},
-    {"--high", OptionField::HighNumber},       {"--low", OptionField::LowNumber},
-    {"--draws-per-week", OptionField::DrawsPerWeek}, {"--numbers", OptionField::NumbersDrawn},
-    {"--cost", OptionField::CostToPlay},       {"--jackpot", OptionField::JackpotStart},
+    {"--weeks", OptionField::WeeksToPlay},
+    {"--stop-on", OptionField::StopOn},
+    {"--high", OptionField::HighNumber},
+    {"--low", OptionField::LowNumber},
+    {"--draws-per-week", OptionField::DrawsPerWeek},
+    {"--numbers", OptionField::NumbersDrawn},
+    {"--cost", OptionField::CostToPlay},
+    {"--jackpot", OptionField::JackpotStart},
     {"--interest", OptionField::BankInterest},
 };
 
@@ -43,7 +47,9 @@ bool IsWholeNumber(std::string_view text) {
     return reading.end > 0 && reading.end == text.size();
 }
 
-std::string Quoted(std::string_view text) { return Concat({"\"", text, "\""}); }
+std::string Quoted(std::string_view text) {
+    return Concat({"\"", text, "\""});
+}
 
 std::string SplitGame(std::string_view spec, GameRow& row) {
     if (spec == "QP" || spec == "qp" || spec == "Qp" || spec == "qP") {
@@ -56,7 +62,8 @@ std::string SplitGame(std::string_view spec, GameRow& row) {
         const std::size_t comma = spec.find(',', start);
         const std::string_view field = spec.substr(start, comma - start);
         if (cell == kRowCells) return Concat({Quoted(spec), " has more than six numbers"});
-        if (!field.empty() && !IsWholeNumber(field)) return Concat({Quoted(field), " is not a number"});
+        if (!field.empty() && !IsWholeNumber(field))
+            return Concat({Quoted(field), " is not a number"});
         row.Cells[cell++] = field;
         if (comma == std::string_view::npos) return {};
         start = comma + 1;
@@ -79,8 +86,8 @@ std::string WhyNoRun(const SimulationOptions& o) {
     if (o.NumbersDrawn > 6) return "--numbers: a run draws at most 6 numbers";
     if (o.HighNumber - o.LowNumber + 1 < o.NumbersDrawn)
         return Concat({"--low/--high: the numbers ", NumberText(o.LowNumber), " to ",
-                       NumberText(o.HighNumber), " are fewer than the ",
-                       NumberText(o.NumbersDrawn), " drawn"});
+                       NumberText(o.HighNumber), " are fewer than the ", NumberText(o.NumbersDrawn),
+                       " drawn"});
     return Concat({"no game can be played: give --game QP, or a --game of ",
                    NumberText(o.NumbersDrawn), " numbers"});
 }
@@ -98,8 +105,14 @@ BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments) {
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view flag = arguments[i];
-        if (flag == "--json") { request.Json = true; continue; }
-        if (flag == "--help" || flag == "-h") { request.Help = true; continue; }
+        if (flag == "--json") {
+            request.Json = true;
+            continue;
+        }
+        if (flag == "--help" || flag == "-h") {
+            request.Help = true;
+            continue;
+        }
         const OptionName* option = nullptr;
         for (const OptionName& name : kOptionNames)
             if (name.flag == flag) option = &name;
@@ -113,9 +126,11 @@ BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments) {
             games.push_back(value);
         } else if (flag == "--seed") {
             std::uint64_t seed = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), seed);
             if (error != std::errc{} || end != value.data() + value.size())
-                return fail(Concat({"--seed: ", Quoted(value), " is not a whole number from 0 to 2^64-1"}));
+                return fail(
+                    Concat({"--seed: ", Quoted(value), " is not a whole number from 0 to 2^64-1"}));
             request.Seed = seed;
         } else {
             if (!IsWholeNumber(OptionNumberPart(option->field, value)))
@@ -132,7 +147,8 @@ BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments) {
         GameRow& row = request.Grid[g];
         std::string problem = SplitGame(games[g], row);
         if (problem.empty()) problem = CheckGame(row, request.Options);
-        if (!problem.empty()) return fail(Concat({"--game ", std::to_string(g + 1), ": ", problem}));
+        if (!problem.empty())
+            return fail(Concat({"--game ", std::to_string(g + 1), ": ", problem}));
     }
     if (!request.Help && !StartRuleHolds(request.Grid, request.Options))
         return fail(WhyNoRun(request.Options));

@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string Line(int id, std::string_view text) { return Concat({std::to_string(id), "\t", text, "\n"}); }
+std::string Line(int id, std::string_view text) {
+    return Concat({std::to_string(id), "\t", text, "\n"});
+}
 
 std::string TextOf(const MemoryBinding& window, int id) {
     const auto found = window.Texts.find(id);
@@ -39,8 +41,7 @@ std::string JsonNumber(double value) {
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-template <typename Values, typename Text>
-std::string JsonArray(const Values& values, Text text) {
+template <typename Values, typename Text> std::string JsonArray(const Values& values, Text text) {
     std::string out = "[";
     for (const auto& value : values) {
         if (out.size() > 1) out += ',';
@@ -49,14 +50,19 @@ std::string JsonArray(const Values& values, Text text) {
     return out + ']';
 }
 
-std::string Cents(Money amount) { return std::to_string(amount.hundredths); }
-std::string Count(std::int64_t count) { return std::to_string(count); }
+std::string Cents(Money amount) {
+    return std::to_string(amount.hundredths);
+}
+std::string Count(std::int64_t count) {
+    return std::to_string(count);
+}
 
 } // namespace
 
 std::string ResultsText(const MemoryBinding& window) {
     std::string out;
-    for (int id : kResultLabels) out += Line(id, TextOf(window, id));
+    for (int id : kResultLabels)
+        out += Line(id, TextOf(window, id));
     out += Line(kCostLineLabel, TextOf(window, kCostLineLabel));
     if (!window.OkBoxes.empty()) {
         const OkBoxRecord& box = window.OkBoxes.back();
@@ -71,7 +77,8 @@ std::string ResultsJson(const SimulationTotals& totals, const SimulationOptions&
     const std::int32_t rangeSize = options.HighNumber - options.LowNumber + 1;
     std::array<double, 7> expected{};
     for (int m = 0; m <= 6; ++m)
-        expected[m] = static_cast<double>(checks * MatchProbability(m, rangeSize, options.NumbersDrawn));
+        expected[m] =
+            static_cast<double>(checks * MatchProbability(m, rangeSize, options.NumbersDrawn));
 
     std::string out = "{";
     auto field = [&out](std::string_view name, const std::string& value) {
@@ -89,9 +96,9 @@ std::string ResultsJson(const SimulationTotals& totals, const SimulationOptions&
     field("SourceWinnings", JsonArray(totals.SourceWinnings, Cents));
     field("GameCount", Count(totals.GameCount));
     field("QuickPickCount", Count(totals.QuickPickCount));
-    field("Message", message ? Concat({"{\"Title\":", JsonString(message->Title), ",\"Text1\":",
-                                       JsonString(message->Text1), ",\"Text2\":",
-                                       JsonString(message->Text2), "}"})
+    field("Message", message ? Concat({"{\"Title\":", JsonString(message->Title),
+                                       ",\"Text1\":", JsonString(message->Text1),
+                                       ",\"Text2\":", JsonString(message->Text2), "}"})
                              : "null");
     field("ExpectedMatchCount", JsonArray(expected, JsonNumber));
     return out + "}\n";

@@ -8,6 +8,7 @@
 
 inline std::string Concat(std::initializer_list<std::string_view> parts) {
     std::string out;
-    for (std::string_view part : parts) out += part;
+    for (std::string_view part : parts)
+        out += part;
     return out;
 }

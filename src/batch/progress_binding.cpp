@@ -24,7 +24,7 @@ void ProgressBinding::Report() {
         static_cast<long double>(options_.WeeksToPlay) * options_.DrawsPerWeek;
     const std::string line =
         Concat({"\r", FormatNumber(totals_.DrawCount, "#,"), " of ", FormatNumber(draws, "#,"),
-                " draws (", FormatNumber(100 * totals_.DrawCount / draws, "0"), "%)"});
+                " draws (", FormatNumber(100 * (totals_.DrawCount / draws), "0"), "%)"});
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
     shown_ = true;

@@ -9,7 +9,7 @@
 #include "core/totals.h"
 
 class ProgressBinding : public MemoryBinding {
-public:
+  public:
     ProgressBinding(const SimulationOptions& options, const SimulationTotals& totals);
     ~ProgressBinding() override;
 
@@ -17,7 +17,7 @@ public:
         if (--gamesUntilReport_ == 0) Report();
     }
 
-private:
+  private:
     void Report();
 
     const SimulationOptions& options_;

@@ -18,7 +18,8 @@ constexpr std::uint8_t FlagIndex(std::int32_t number) {
 
 // Clears the table and draws NumbersDrawn distinct numbers of the range into it.
 inline void NewDraw(RandomSource& random, const RunBounds& bounds, DrawTable& draw) {
-    for (std::uint8_t number : draw.Numbers) draw.Flags[number] = 0;
+    for (std::uint8_t number : draw.Numbers)
+        draw.Flags[number] = 0;
     PickDistinctNumbers(random, bounds, [&draw](std::int32_t position, std::int32_t pick) {
         draw.Flags[pick] = 1;
         draw.Numbers[position] = static_cast<std::uint8_t>(pick);

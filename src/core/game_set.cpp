@@ -25,7 +25,8 @@ GameSet BuildGameSet(WindowBinding& window, const RunBounds& bounds) {
 
         game.Numbers = GameNumbers(game, stored);
         game.Slots.fill(0);
-        for (std::int32_t p = 0; p < stored; ++p) game.Slots[p] = FlagIndex(game.Numbers[p]);
+        for (std::int32_t p = 0; p < stored; ++p)
+            game.Slots[p] = FlagIndex(game.Numbers[p]);
         ++set.GameCount;
     }
     return set;
@@ -34,8 +35,10 @@ GameSet BuildGameSet(WindowBinding& window, const RunBounds& bounds) {
 std::array<std::int32_t, kRowCells> GameNumbers(const Game& game, std::int32_t numbersDrawn) {
     // Positions past NumbersDrawn sort last and then read 0, as the game set holds them.
     std::array<std::int32_t, kRowCells> numbers = game.Numbers;
-    for (int p = numbersDrawn; p < kRowCells; ++p) numbers[p] = INT32_MAX;
+    for (int p = numbersDrawn; p < kRowCells; ++p)
+        numbers[p] = INT32_MAX;
     std::sort(numbers.begin(), numbers.end());
-    for (int p = numbersDrawn; p < kRowCells; ++p) numbers[p] = 0;
+    for (int p = numbersDrawn; p < kRowCells; ++p)
+        numbers[p] = 0;
     return numbers;
 }

@@ -29,7 +29,8 @@ GameSet BuildGameSet(WindowBinding& window, const RunBounds& bounds);
 
 inline std::int32_t CountMatches(const Game& game, const DrawTable& draw) {
     std::int32_t matches = 0;
-    for (std::uint8_t slot : game.Slots) matches += draw.Flags[slot];
+    for (std::uint8_t slot : game.Slots)
+        matches += draw.Flags[slot];
     return matches;
 }
 

@@ -5,7 +5,8 @@ namespace {
 long double Choose(std::int32_t n, std::int32_t k) {
     if (k < 0 || k > n) return 0;
     long double result = 1;
-    for (std::int32_t i = 1; i <= k; ++i) result = result * (n - k + i) / i;
+    for (std::int32_t i = 1; i <= k; ++i)
+        result = result * (n - k + i) / i;
     return result;
 }
 

@@ -2,4 +2,6 @@
 
 #include "core/number_reading.h"
 
-Money MoneyFromUnits(long double units) { return Money{RoundHalfEven(units * 100)}; }
+Money MoneyFromUnits(long double units) {
+    return Money{RoundHalfEven(units * 100)};
+}

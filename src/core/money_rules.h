@@ -70,8 +70,9 @@ inline std::int64_t JackpotIncrement(std::int64_t jackpot, Money jackpotStart) {
 }
 
 inline std::int64_t ClampJackpot(std::int64_t millions) {
-    return millions > kJackpotCeiling ? kJackpotCeiling
-                                      : millions < -kJackpotCeiling ? -kJackpotCeiling : millions;
+    return millions > kJackpotCeiling    ? kJackpotCeiling
+           : millions < -kJackpotCeiling ? -kJackpotCeiling
+                                         : millions;
 }
 
 // The jackpot after a game that did not end the run: reset after a 6-number match, else a

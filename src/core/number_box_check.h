@@ -17,7 +17,7 @@ enum class NumberBoxOutcome {
 
 struct NumberBoxVerdict {
     NumberBoxOutcome Outcome = NumberBoxOutcome::Empty;
-    std::string BoxText; // what the box holds afterwards: "" or "07"
+    std::string BoxText;      // what the box holds afterwards: "" or "07"
     std::string MessageTitle; // empty: no message
     std::string MessageText1;
     std::string MessageText2;

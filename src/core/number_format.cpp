@@ -37,19 +37,25 @@ std::string ScaledDigits(long double magnitude, int decimals) {
     if (keep < 0) return "0";
     std::string kept = sci.digits.substr(0, keep);
     const std::string_view rest = std::string_view(sci.digits).substr(keep);
-    const bool exactHalf = rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string_view::npos;
+    const bool exactHalf =
+        rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string_view::npos;
     const bool lastOdd = !kept.empty() && (kept.back() - '0') % 2 != 0;
     const bool roundUp = rest[0] > '5' || (rest[0] == '5' && (!exactHalf || lastOdd));
     if (roundUp) {
         std::size_t i = kept.size();
-        while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
-        if (i == 0) kept.insert(kept.begin(), '1');
-        else ++kept[i - 1];
+        while (i > 0 && kept[i - 1] == '9')
+            kept[--i] = '0';
+        if (i == 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[i - 1];
     }
     return kept.empty() ? "0" : kept;
 }
 
-bool IsDigitPlace(char c) { return c == '#' || c == '0'; }
+bool IsDigitPlace(char c) {
+    return c == '#' || c == '0';
+}
 
 } // namespace
 
@@ -63,7 +69,8 @@ std::string FormatNumber(long double value, std::string_view mask) {
         point == std::string_view::npos ? std::string_view{} : mask.substr(point + 1);
 
     int decimals = 0;
-    for (char c : fractionMask) decimals += IsDigitPlace(c);
+    for (char c : fractionMask)
+        decimals += IsDigitPlace(c);
     int places = 0;
     int leadingOptional = -1; // places before the first "0" place
     bool grouped = false;
@@ -82,7 +89,8 @@ std::string FormatNumber(long double value, std::string_view mask) {
         scaled.insert(0, decimals + 1 - scaled.size(), '0');
     std::string integerDigits = scaled.substr(0, scaled.size() - decimals);
     const std::string fractionDigits = scaled.substr(scaled.size() - decimals);
-    integerDigits.erase(0, std::min(integerDigits.find_first_not_of('0'), integerDigits.size() - 1));
+    integerDigits.erase(0,
+                        std::min(integerDigits.find_first_not_of('0'), integerDigits.size() - 1));
     if (integerDigits.size() < static_cast<std::size_t>(minimumDigits))
         integerDigits.insert(0, minimumDigits - integerDigits.size(), '0');
     const bool negative = value < 0 && scaled.find_first_not_of('0') != std::string::npos;
@@ -102,8 +110,10 @@ std::string FormatNumber(long double value, std::string_view mask) {
         if (IsDigitPlace(c)) {
             const int index = places - 1 - place;
             // The first place takes every digit the mask has no room for.
-            if (place == 0) emitDigitsFromRight(digitCount - 1, index);
-            else if (index < digitCount) emitDigitsFromRight(index, index);
+            if (place == 0)
+                emitDigitsFromRight(digitCount - 1, index);
+            else if (index < digitCount)
+                emitDigitsFromRight(index, index);
             ++place;
         } else if (!(c == ',' && i > 0 && IsDigitPlace(integerMask[i - 1]))) {
             out += c;
@@ -128,7 +138,9 @@ std::string FormatNumber(long double value, std::string_view mask) {
     return out;
 }
 
-std::string FormatMoney(Money amount) { return FormatNumber(Units(amount), "$#,.00"); }
+std::string FormatMoney(Money amount) {
+    return FormatNumber(Units(amount), "$#,.00");
+}
 
 std::string NumberText(long double value, int significantDigits) {
     if (value == 0) return "0";

@@ -7,8 +7,12 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int DigitValue(char c) {
     if (IsDigit(c)) return c - '0';
@@ -27,7 +31,8 @@ NumberReading ReadInBase(std::string_view text, std::size_t start, int base) {
 }
 
 std::size_t SkipDigits(std::string_view text, std::size_t i) {
-    while (i < text.size() && IsDigit(text[i])) ++i;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
     return i;
 }
 
@@ -82,16 +87,15 @@ NumberReading ReadDecimal(std::string_view text, std::size_t start) {
     std::string number(mantissa);
     number += exponent;
     long double value = 0;
-    const auto [end, error] =
-        std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range)
-        value = MagnitudeOrder(mantissa, exponent) > 0 ? std::numeric_limits<long double>::infinity()
-                                                       : 0.0L;
+        value = MagnitudeOrder(mantissa, exponent) > 0
+                    ? std::numeric_limits<long double>::infinity()
+                    : 0.0L;
     return {negative ? -value : value, i};
 }
 
-template <typename Integer>
-Integer RoundSaturating(long double value) {
+template <typename Integer> Integer RoundSaturating(long double value) {
     if (std::isnan(value)) return 0;
     const long double rounded = std::nearbyint(value); // the default mode rounds ties to even
     constexpr Integer kMax = std::numeric_limits<Integer>::max();
@@ -105,24 +109,40 @@ Integer RoundSaturating(long double value) {
 
 NumberReading ReadNumber(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
     if (i < text.size() && text[i] == '&') {
         if (i + 1 >= text.size()) return {};
         switch (text[i + 1]) {
-        case 'H': case 'h': return ReadInBase(text, i + 2, 16);
-        case 'B': case 'b': return ReadInBase(text, i + 2, 2);
-        case 'O': case 'o': case 'Q': case 'q': return ReadInBase(text, i + 2, 8);
-        default: return ReadInBase(text, i + 1, 8);
+        case 'H':
+        case 'h':
+            return ReadInBase(text, i + 2, 16);
+        case 'B':
+        case 'b':
+            return ReadInBase(text, i + 2, 2);
+        case 'O':
+        case 'o':
+        case 'Q':
+        case 'q':
+            return ReadInBase(text, i + 2, 8);
+        default:
+            return ReadInBase(text, i + 1, 8);
         }
     }
     return ReadDecimal(text, i);
 }
 
-long double NumberInText(std::string_view text) { return ReadNumber(text).value; }
+long double NumberInText(std::string_view text) {
+    return ReadNumber(text).value;
+}
 
-std::int64_t RoundHalfEven(long double value) { return RoundSaturating<std::int64_t>(value); }
+std::int64_t RoundHalfEven(long double value) {
+    return RoundSaturating<std::int64_t>(value);
+}
 
-std::int32_t RoundHalfEven32(long double value) { return RoundSaturating<std::int32_t>(value); }
+std::int32_t RoundHalfEven32(long double value) {
+    return RoundSaturating<std::int32_t>(value);
+}
 
 std::int64_t RoundedNumberInText(std::string_view text) {
     return RoundHalfEven(NumberInText(text));

@@ -20,9 +20,9 @@ enum class OptionField { // the box's control ID
 };
 
 inline constexpr OptionField kOptionFields[] = {
-    OptionField::WeeksToPlay,  OptionField::StopOn,       OptionField::LowNumber,
-    OptionField::HighNumber,   OptionField::DrawsPerWeek, OptionField::NumbersDrawn,
-    OptionField::CostToPlay,   OptionField::JackpotStart, OptionField::BankInterest};
+    OptionField::WeeksToPlay, OptionField::StopOn,       OptionField::LowNumber,
+    OptionField::HighNumber,  OptionField::DrawsPerWeek, OptionField::NumbersDrawn,
+    OptionField::CostToPlay,  OptionField::JackpotStart, OptionField::BankInterest};
 
 // The text with the separators the box ignores taken out ("," for weeks, "$" and "," for the
 // cost), so that a box reads back its own display text.

@@ -13,7 +13,7 @@ struct SimulationOptions {
     std::int32_t LowNumber = 1;
     std::int32_t HighNumber = 53;
     std::int32_t DrawsPerWeek = 2;
-    std::int32_t NumbersDrawn = 6;  // a run needs 6 or less
-    std::int32_t StopOn = 6;        // 0: never stop on a match
+    std::int32_t NumbersDrawn = 6; // a run needs 6 or less
+    std::int32_t StopOn = 6;       // 0: never stop on a match
     std::int32_t WeeksToPlay = 2964;
 };

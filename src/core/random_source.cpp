@@ -17,7 +17,8 @@ std::uint64_t MillisecondsSinceMidnight() {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const std::tm local = *std::localtime(&seconds);
     const auto milliseconds =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
     return (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 1000ULL +
            static_cast<std::uint64_t>(milliseconds);
 }
@@ -29,7 +30,8 @@ RandomSource::RandomSource(std::optional<std::uint64_t> fixedSeed) : FixedSeed(f
 }
 
 void RandomSource::Seed(std::uint64_t seed) {
-    for (auto& word : state_) word = SplitMix64(seed);
+    for (auto& word : state_)
+        word = SplitMix64(seed);
 }
 
 void SeedRandom(RandomSource& random) {

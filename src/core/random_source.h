@@ -1,15 +1,15 @@
 #pragma once
 // The one random source of the program: xoshiro256** (Blackman and Vigna, 2018; reference
 // https://prng.di.unimi.it/xoshiro256starstar.c), period 2^256 - 1, passes BigCrush and
-// PractRand, about 1 ns per 64-bit word on one core. A seed is expanded into the state with
-// splitmix64, as the authors recommend.
+// PractRand; a RandomInt takes about 1.5 ns on one core here. A seed is expanded into the state
+// with splitmix64, as the authors recommend.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
 class RandomSource {
-public:
+  public:
     explicit RandomSource(std::optional<std::uint64_t> fixedSeed = std::nullopt);
 
     void Seed(std::uint64_t seed);
@@ -29,7 +29,7 @@ public:
     // Set: SeedRandom seeds from it instead of the clock, so every run repeats (tests, --seed).
     std::optional<std::uint64_t> FixedSeed;
 
-private:
+  private:
     static constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) {
         return (x << k) | (x >> (64 - k));
     }

@@ -11,7 +11,9 @@ std::string MoneyText(Money amount) {
     return IsSaturated(amount) ? std::string(kTooBig) : FormatMoney(amount);
 }
 
-std::string CountText(long double count) { return FormatNumber(count, "#,"); }
+std::string CountText(long double count) {
+    return FormatNumber(count, "#,");
+}
 
 // One bank band: the whole dollars in `unit`s, cut to the whole part, and the unit's word.
 std::string BandText(Money balance, std::int64_t unit, std::string_view word) {
@@ -72,5 +74,6 @@ void RefreshResults(SimulationTotals& totals, WindowBinding& window) {
         returnUnknown ? std::string(kTooBig) : FormatMoney(ReturnPerCost(totals)),
         BankLine(totals),
     };
-    for (int i = 0; i < 16; ++i) window.SetText(kResultLabels[i], texts[i]);
+    for (int i = 0; i < 16; ++i)
+        window.SetText(kResultLabels[i], texts[i]);
 }

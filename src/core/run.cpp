@@ -18,8 +18,8 @@ void ReportInterruption(SimulationTotals& totals, WindowBinding& window) {
     window.ShowOkBox("Operation Interrupted", "Simulation stopped prior to completion.", "");
 }
 
-void ReportTarget(SimulationTotals& totals, WindowBinding& window, const Game& game,
-                  bool quickPick, std::int32_t matches, std::int32_t numbersDrawn) {
+void ReportTarget(SimulationTotals& totals, WindowBinding& window, const Game& game, bool quickPick,
+                  std::int32_t matches, std::int32_t numbersDrawn) {
     window.StopResultsTimer();
     RefreshResults(totals, window);
     std::string winning = quickPick ? "Your Winning Quick Pick" : "Your Winning Favorte";
@@ -72,8 +72,10 @@ Ending PlayWeeks(const SimulationOptions& options, SimulationTotals& totals, Win
                 if (window.StopRequested()) return {Ending::Stopped, g, matches};
                 if (options.StopOn > 0 && matches == options.StopOn)
                     return {Ending::Target, g, matches};
-                if (matches == 6) ResetJackpot(money, options.JackpotStart);
-                else StepJackpot(money, RandomInt(random, 0, 18), options.JackpotStart);
+                if (matches == 6)
+                    ResetJackpot(money, options.JackpotStart);
+                else
+                    StepJackpot(money, RandomInt(random, 0, 18), options.JackpotStart);
             }
         }
         totals.Years = static_cast<float>(week / 52.0L);

@@ -8,13 +8,14 @@
 #include "core/money.h"
 
 struct SimulationTotals {
-    float Years = 0;             // completed weeks / 52
-    std::int32_t DrawCount = 0;  // draws performed; shown as the current game
-    Money JackpotWinnings;       // won by 6-number matches
+    float Years = 0;            // completed weeks / 52
+    std::int32_t DrawCount = 0; // draws performed; shown as the current game
+    Money JackpotWinnings;      // won by 6-number matches
     Money TotalWon;
     Money TotalSpent;
-    Money BankBalance;           // what the money spent would hold in a bank account
-    std::int32_t BankTooBig = 0; // non-zero: the bank line reads "Number too big" until the next run
+    Money BankBalance; // what the money spent would hold in a bank account
+    std::int32_t BankTooBig =
+        0; // non-zero: the bank line reads "Number too big" until the next run
 
     std::array<std::int64_t, 7> MatchCount{}; // entry n: games that matched exactly n numbers
     std::array<Money, 3> ClassWinnings{};     // entry n - 3: won by n-number matches, n = 3..5

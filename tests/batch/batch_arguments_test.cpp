@@ -27,32 +27,66 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadCase{"UnknownOption", {"--game", "QP", "--speed", "5"}, "unknown option \"--speed\""},
         BadCase{"MissingValue", {"--game", "QP", "--weeks"}, "--weeks needs a value"},
-        BadCase{"NotANumber", {"--game", "QP", "--weeks", "abc"}, "--weeks: \"abc\" is not a number"},
-        BadCase{"TrailingText", {"--game", "QP", "--cost", "2.50x"}, "--cost: \"2.50x\" is not a number"},
-        BadCase{"NegativeSeed", {"--game", "QP", "--seed", "-1"},
+        BadCase{
+            "NotANumber", {"--game", "QP", "--weeks", "abc"}, "--weeks: \"abc\" is not a number"},
+        BadCase{"TrailingText",
+                {"--game", "QP", "--cost", "2.50x"},
+                "--cost: \"2.50x\" is not a number"},
+        BadCase{"NegativeSeed",
+                {"--game", "QP", "--seed", "-1"},
                 "--seed: \"-1\" is not a whole number from 0 to 2^64-1"},
-        BadCase{"SevenNumbers", {"--game", "1,2,3,4,5,6,7"}, "--game 1: \"1,2,3,4,5,6,7\" has more than six numbers"},
-        BadCase{"TextInAGame", {"--game", "QP", "--game", "5,x"}, "--game 2: \"x\" is not a number"},
-        BadCase{"OutOfRange", {"--game", "60,1,2,3,4,5"}, "--game 1: Numbers must be between 1 and 53 inclusive."},
-        BadCase{"Repeat", {"--game", "07,7,1,2,3,4"}, "--game 1: The number 7 is already present in this game"},
-        BadCase{"MoreThanSixDrawn", {"--game", "QP", "--numbers", "7"}, "--numbers: a run draws at most 6 numbers"},
-        BadCase{"RangeTooSmall", {"--game", "QP", "--low", "10", "--high", "12"},
+        BadCase{"SevenNumbers",
+                {"--game", "1,2,3,4,5,6,7"},
+                "--game 1: \"1,2,3,4,5,6,7\" has more than six numbers"},
+        BadCase{
+            "TextInAGame", {"--game", "QP", "--game", "5,x"}, "--game 2: \"x\" is not a number"},
+        BadCase{"OutOfRange",
+                {"--game", "60,1,2,3,4,5"},
+                "--game 1: Numbers must be between 1 and 53 inclusive."},
+        BadCase{"Repeat",
+                {"--game", "07,7,1,2,3,4"},
+                "--game 1: The number 7 is already present in this game"},
+        BadCase{"MoreThanSixDrawn",
+                {"--game", "QP", "--numbers", "7"},
+                "--numbers: a run draws at most 6 numbers"},
+        BadCase{"RangeTooSmall",
+                {"--game", "QP", "--low", "10", "--high", "12"},
                 "--low/--high: the numbers 10 to 12 are fewer than the 6 drawn"},
         BadCase{"NoGame", {}, "no game can be played: give --game QP, or a --game of 6 numbers"},
-        BadCase{"ShortGame", {"--game", "1,2,3"}, "no game can be played: give --game QP, or a --game of 6 numbers"}),
+        BadCase{"ShortGame",
+                {"--game", "1,2,3"},
+                "no game can be played: give --game QP, or a --game of 6 numbers"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(BatchArgumentsTest, ElevenGamesAreTooMany) {
     std::vector<std::string_view> arguments;
-    for (int g = 0; g < 11; ++g) arguments.insert(arguments.end(), {"--game", "QP"});
+    for (int g = 0; g < 11; ++g)
+        arguments.insert(arguments.end(), {"--game", "QP"});
     EXPECT_EQ(Parse(arguments).Error, "--game: at most 10 games");
 }
 
 TEST(BatchArgumentsTest, ValuesAreBoundedAsTheBoxesBoundThem) {
-    const BatchRequest request =
-        Parse({"--game", "QP", "--weeks", "30,000,000", "--stop-on", "9", "--low", "60", "--high",
-               "70", "--draws-per-week", "8", "--cost", "$2.50", "--jackpot", "0", "--interest",
-               "2.25", "--seed", "18446744073709551615", "--json"});
+    const BatchRequest request = Parse({"--game",
+                                        "QP",
+                                        "--weeks",
+                                        "30,000,000",
+                                        "--stop-on",
+                                        "9",
+                                        "--low",
+                                        "60",
+                                        "--high",
+                                        "70",
+                                        "--draws-per-week",
+                                        "8",
+                                        "--cost",
+                                        "$2.50",
+                                        "--jackpot",
+                                        "0",
+                                        "--interest",
+                                        "2.25",
+                                        "--seed",
+                                        "18446744073709551615",
+                                        "--json"});
     ASSERT_EQ(request.Error, "");
     EXPECT_EQ(request.Options.WeeksToPlay, 20'000'000);
     EXPECT_EQ(request.Options.StopOn, 6);

@@ -42,24 +42,24 @@ TEST(ResultsTextTest, LabelsInRefreshOrderThenCostLineThenMessage) {
 }
 
 TEST(ResultsTextTest, SameSeedSameOutputByteForByte) {
-    const std::vector<std::string_view> arguments = {"--game", "QP", "--game", "3,11,17,25,38,49",
-                                                     "--stop-on", "0", "--seed", "99"};
+    const std::vector<std::string_view> arguments = {
+        "--game", "QP", "--game", "3,11,17,25,38,49", "--stop-on", "0", "--seed", "99"};
     EXPECT_EQ(BatchRun(arguments).Text(), BatchRun(arguments).Text());
     EXPECT_EQ(BatchRun(arguments).Json(), BatchRun(arguments).Json());
-    EXPECT_NE(BatchRun(arguments).Text(),
-              BatchRun({"--game", "QP", "--game", "3,11,17,25,38,49", "--stop-on", "0", "--seed",
-                        "100"}).Text());
+    EXPECT_NE(BatchRun(arguments).Text(), BatchRun({"--game", "QP", "--game", "3,11,17,25,38,49",
+                                                    "--stop-on", "0", "--seed", "100"})
+                                              .Text());
 }
 
 TEST(ResultsJsonTest, HoldsEveryTotalAndTheExpectedCounts) {
-    const BatchRun run({"--game", "QP", "--game", "QP", "--stop-on", "0", "--seed", "3",
-                        "--weeks", "52"});
+    const BatchRun run(
+        {"--game", "QP", "--game", "QP", "--stop-on", "0", "--seed", "3", "--weeks", "52"});
     const std::string json = run.Json();
-    for (const char* name : {"\"Years\":1,", "\"DrawCount\":104,", "\"JackpotWinnings\":",
-                             "\"TotalWon\":", "\"TotalSpent\":20800,", "\"BankBalance\":21112,",
-                             "\"BankTooBig\":0,", "\"MatchCount\":[", "\"ClassWinnings\":[",
-                             "\"SourceWinnings\":[", "\"GameCount\":2,", "\"QuickPickCount\":2,",
-                             "\"Message\":null,", "\"ExpectedMatchCount\":["})
+    for (const char* name :
+         {"\"Years\":1,", "\"DrawCount\":104,", "\"JackpotWinnings\":", "\"TotalWon\":",
+          "\"TotalSpent\":20800,", "\"BankBalance\":21112,", "\"BankTooBig\":0,",
+          "\"MatchCount\":[", "\"ClassWinnings\":[", "\"SourceWinnings\":[", "\"GameCount\":2,",
+          "\"QuickPickCount\":2,", "\"Message\":null,", "\"ExpectedMatchCount\":["})
         EXPECT_NE(json.find(name), std::string::npos) << name << " in " << json;
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.substr(json.size() - 2), "}\n");
@@ -67,10 +67,11 @@ TEST(ResultsJsonTest, HoldsEveryTotalAndTheExpectedCounts) {
 
 TEST(ResultsJsonTest, MessageIsAnObjectWithEscapedTexts) {
     SimulationTotals totals;
-    const std::string json = ResultsJson(totals, SimulationOptions{},
-                                         OkBoxRecord{"Say \"hi\"", "a\\b", "line\nbreak"});
-    EXPECT_NE(json.find(R"("Message":{"Title":"Say \"hi\"","Text1":"a\\b","Text2":"line\u000abreak"})"),
-              std::string::npos)
+    const std::string json =
+        ResultsJson(totals, SimulationOptions{}, OkBoxRecord{"Say \"hi\"", "a\\b", "line\nbreak"});
+    EXPECT_NE(
+        json.find(R"("Message":{"Title":"Say \"hi\"","Text1":"a\\b","Text2":"line\u000abreak"})"),
+        std::string::npos)
         << json;
 }
 

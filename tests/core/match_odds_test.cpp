@@ -13,7 +13,8 @@ TEST(MatchOddsTest, SixOfFortyNine) {
 
 TEST(MatchOddsTest, ClassesAddUpToOne) {
     long double total = 0;
-    for (int m = 0; m <= 6; ++m) total += MatchProbability(m, 53, 6);
+    for (int m = 0; m <= 6; ++m)
+        total += MatchProbability(m, 53, 6);
     EXPECT_NEAR(total, 1.0L, 1e-15L);
     EXPECT_EQ(MatchProbability(7, 53, 6), 0);
     EXPECT_EQ(MatchProbability(6, 6, 6), 1);

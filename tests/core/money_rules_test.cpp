@@ -25,7 +25,8 @@ TEST(JackpotTest, RollsOverThreeSixTenFourteen) {
 TEST(JackpotTest, ResetsAfterEighteenRollOvers) {
     SimulationOptions options;
     MoneyState state = SetUpMoney(1, options);
-    for (int i = 0; i < 18; ++i) StepJackpot(state, 18, options.JackpotStart);
+    for (int i = 0; i < 18; ++i)
+        StepJackpot(state, 18, options.JackpotStart);
     EXPECT_EQ(state.RolloverCount, 18);
     StepJackpot(state, 18, options.JackpotStart);
     EXPECT_EQ(state.RolloverCount, 0);
@@ -55,7 +56,8 @@ TEST(JackpotTest, HugeStartStaysBelowTheCeilingAndTheWinSaturates) {
     SimulationOptions options;
     options.JackpotStart = kMoneyMax;
     MoneyState state = SetUpMoney(1, options);
-    for (int i = 0; i < 18; ++i) StepJackpot(state, 18, options.JackpotStart);
+    for (int i = 0; i < 18; ++i)
+        StepJackpot(state, 18, options.JackpotStart);
     EXPECT_EQ(state.Jackpot, kJackpotCeiling);
     SimulationTotals totals;
     BookWin(6, false, DrawPrizes{}, state, totals);
@@ -108,7 +110,8 @@ TEST(BankTest, InterestIsAddedOnceAYear) {
     const MoneyState state = SetUpMoney(2, options);
     EXPECT_EQ(state.CostPerDraw, Money{200});
     SimulationTotals totals;
-    for (int draw = 0; draw < 104; ++draw) SpendDraw(state, totals);
+    for (int draw = 0; draw < 104; ++draw)
+        SpendDraw(state, totals);
     EXPECT_EQ(totals.BankBalance, Money{20800});
     AddYearlyInterest(state, totals);
     EXPECT_EQ(totals.BankBalance, Money{21112});

@@ -18,7 +18,8 @@ TEST(MoneyTest, StoresRoundToTheCentHalfToEven) {
 
 TEST(MoneyTest, SumsAreExact) {
     Money total;
-    for (int n = 0; n < 100000; ++n) total += MoneyFromUnits(0.10L);
+    for (int n = 0; n < 100000; ++n)
+        total += MoneyFromUnits(0.10L);
     EXPECT_EQ(total.hundredths, 1000000);
 }
 

@@ -27,16 +27,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BoxCase{"OneDigitGetsTwo", {"7", "", "", "", "", ""}, 0, NumberBoxOutcome::Accepted, "07"},
         BoxCase{"TwoDigitsStay", {"42", "", "", "", "", ""}, 0, NumberBoxOutcome::Accepted, "42"},
-        BoxCase{"RoundsHalfToEven", {"", "2.5", "", "", "", ""}, 1, NumberBoxOutcome::Accepted, "02"},
+        BoxCase{
+            "RoundsHalfToEven", {"", "2.5", "", "", "", ""}, 1, NumberBoxOutcome::Accepted, "02"},
         BoxCase{"ZeroIsEmptied", {"0", "", "", "", "", ""}, 0, NumberBoxOutcome::Empty, ""},
         BoxCase{"EmptyStaysEmpty", {"", "", "", "", "", ""}, 0, NumberBoxOutcome::Empty, ""},
         BoxCase{"TextIsEmptied", {"abc", "", "", "", "", ""}, 0, NumberBoxOutcome::Empty, ""},
         BoxCase{"NegativeIsEmptied", {"-3", "", "", "", "", ""}, 0, NumberBoxOutcome::Empty, ""},
         BoxCase{"AboveTheRange", {"60", "", "", "", "", ""}, 0, NumberBoxOutcome::OutOfRange, ""},
-        BoxCase{"HugeIsOutOfRange", {"1e30", "", "", "", "", ""}, 0, NumberBoxOutcome::OutOfRange, ""},
+        BoxCase{
+            "HugeIsOutOfRange", {"1e30", "", "", "", "", ""}, 0, NumberBoxOutcome::OutOfRange, ""},
         BoxCase{"RepeatInTheRow", {"07", "", "7", "", "", ""}, 2, NumberBoxOutcome::Repeat, ""},
-        BoxCase{"RangeBeforeRepeat", {"60", "60", "", "", "", ""}, 1, NumberBoxOutcome::OutOfRange, ""},
-        BoxCase{"OthersReadUnrounded", {"7.5", "8", "", "", "", ""}, 1, NumberBoxOutcome::Accepted, "08"}),
+        BoxCase{
+            "RangeBeforeRepeat", {"60", "60", "", "", "", ""}, 1, NumberBoxOutcome::OutOfRange, ""},
+        BoxCase{"OthersReadUnrounded",
+                {"7.5", "8", "", "", "", ""},
+                1,
+                NumberBoxOutcome::Accepted,
+                "08"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CheckNumberBoxTest, RangeMessageNamesTheBounds) {

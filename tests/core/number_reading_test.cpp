@@ -33,9 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadingCase{"&H1F", 31}, ReadingCase{"&hff", 255}, ReadingCase{"&O17", 15},
                     ReadingCase{"&q17", 15}, ReadingCase{"&B101", 5}, ReadingCase{"&17", 15},
                     ReadingCase{"&178", 15}, ReadingCase{"&9", 0}, ReadingCase{"&", 0},
-                    ReadingCase{"&Hxyz", 0}, ReadingCase{" &H10", 16}, ReadingCase{"1e99999", kInfinity},
-                    ReadingCase{"-1e99999", -kInfinity}, ReadingCase{"1e-99999", 0},
-                    ReadingCase{"0.0000000001e99999", kInfinity}));
+                    ReadingCase{"&Hxyz", 0}, ReadingCase{" &H10", 16},
+                    ReadingCase{"1e99999", kInfinity}, ReadingCase{"-1e99999", -kInfinity},
+                    ReadingCase{"1e-99999", 0}, ReadingCase{"0.0000000001e99999", kInfinity}));
 
 TEST(ReadNumberTest, TellsWhereTheNumberEnds) {
     EXPECT_EQ(ReadNumber("12abc").end, 2u);

@@ -55,7 +55,8 @@ TEST(RandomRowTest, FewerNumbersAreSortedAndDistinctThenEmpty) {
     for (int i = 0; i < 1000; ++i) {
         RandomRowEntries row;
         ASSERT_TRUE(RandomRow(random, {10, 20, 4}, row));
-        for (int k = 0; k < 3; ++k) ASSERT_LT(row[k], row[k + 1]);
+        for (int k = 0; k < 3; ++k)
+            ASSERT_LT(row[k], row[k + 1]);
         EXPECT_GE(row[0], 10);
         EXPECT_LE(row[3], 20);
         EXPECT_EQ(row[4], kEmptyEntry);
@@ -82,7 +83,8 @@ TEST(FillQuickPicksTest, GivesEachQuickPickFreshDistinctNumbers) {
     FillQuickPicks(random, {1, 49, 6}, games);
     for (int g = 0; g < 3; ++g) {
         const auto numbers = GameNumbers(games.Games[g], 6);
-        for (int k = 0; k < 5; ++k) ASSERT_LT(numbers[k], numbers[k + 1]);
+        for (int k = 0; k < 5; ++k)
+            ASSERT_LT(numbers[k], numbers[k + 1]);
         EXPECT_GE(numbers[0], 1);
         EXPECT_LE(numbers[5], 49);
     }

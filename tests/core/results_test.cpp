@@ -9,7 +9,7 @@
 namespace {
 
 class OrderRecorder : public MemoryBinding {
-public:
+  public:
     std::vector<int> Order;
     void SetText(int id, std::string_view text) override {
         Order.push_back(id);
@@ -32,10 +32,10 @@ TEST(RefreshResultsTest, WritesEveryLabelInOrder) {
 
     EXPECT_EQ(window.Order, std::vector<int>(std::begin(kResultLabels), std::end(kResultLabels)));
     const std::map<int, std::string> expected = {
-        {545, "5,928"},  {550, "57.0"},       {610, "1,234"},      {630, "$4.50"},
-        {615, "5"},      {635, "$60.00"},     {620, "1"},          {640, "$5,000.50"},
-        {625, "0"},      {645, "$0.00"},      {650, "$64.50"},     {655, "$5,000.50"},
-        {660, "$5,065.00"}, {665, "$11,856.00"}, {670, "$0.43"},   {675, "$12,345.67"}};
+        {545, "5,928"},     {550, "57.0"},       {610, "1,234"},  {630, "$4.50"},
+        {615, "5"},         {635, "$60.00"},     {620, "1"},      {640, "$5,000.50"},
+        {625, "0"},         {645, "$0.00"},      {650, "$64.50"}, {655, "$5,000.50"},
+        {660, "$5,065.00"}, {665, "$11,856.00"}, {670, "$0.43"},  {675, "$12,345.67"}};
     EXPECT_EQ(window.Texts, expected);
 }
 

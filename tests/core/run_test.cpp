@@ -12,7 +12,7 @@ namespace {
 
 // Asks for a stop in the yield after the given game, counting from 1.
 class StoppingBinding : public MemoryBinding {
-public:
+  public:
     std::int64_t StopAfterGame = 0;
     std::int64_t Yields = 0;
     void Yield() override {
@@ -104,7 +104,8 @@ TEST_F(RunFixture, GameTakesTheFirstNumbersAndIsSorted) {
     SetRow(0, {"40", "", "12", "", "05", ""});
     ASSERT_TRUE(Run());
     EXPECT_EQ(WinningText(), "Your Winning Favorte Numbers were 05-12-40");
-    EXPECT_EQ(window.OkBoxes[0].Text1.substr(0, 44), "You have hit your target goal of 1 matches|I");
+    EXPECT_EQ(window.OkBoxes[0].Text1.substr(0, 44),
+              "You have hit your target goal of 1 matches|I");
 
     options.NumbersDrawn = 4;
     window.OkBoxes.clear();
@@ -189,7 +190,7 @@ TEST_F(RunFixture, UnplayableBoundsStartNothing) {
 // Edits of the option boxes happen inside the yield; the range and numbers drawn stay those
 // of the set-up, draws per week follow at the next week.
 class EditingBinding : public MemoryBinding {
-public:
+  public:
     SimulationOptions* Options = nullptr;
     void Yield() override {
         Options->LowNumber = 1;
@@ -219,7 +220,8 @@ TEST_F(RunFixture, StoredNumbersOutsideTheRangeOrRepeatedAreCountedByPosition) {
     const GameSet games = BuildGameSet(window, {1, 53, 5});
     ASSERT_EQ(games.GameCount, 2); // row 2 holds only four numbers
     DrawTable draw;
-    for (int number : {3, 7, 50, 51, 52}) draw.Flags[number] = 1;
+    for (int number : {3, 7, 50, 51, 52})
+        draw.Flags[number] = 1;
     EXPECT_EQ(CountMatches(games.Games[0], draw), 2); // 7 twice
     EXPECT_EQ(CountMatches(games.Games[1], draw), 3); // 3, then 7 twice
     EXPECT_EQ(GameNumbers(games.Games[1], 5), (std::array<std::int32_t, 6>{3, 7, 7, 99, 150, 0}));
@@ -245,7 +247,8 @@ TEST_F(RunFixture, MatchSharesAgreeWithTheOdds) {
     options.HighNumber = 49;
     options.StopOn = 0;
     options.WeeksToPlay = 500'000;
-    for (GameRow& row : window.Grid) row.QuickPick = true;
+    for (GameRow& row : window.Grid)
+        row.QuickPick = true;
     ASSERT_TRUE(Run());
     const double checks = static_cast<double>(totals.DrawCount) * totals.GameCount;
     for (auto [matches, oneIn] : {std::pair{3, 56.66}, {4, 1032.4}, {5, 54200.8}}) {
