@@ -1,6 +1,5 @@
 #pragma once
-// Texts joined in one step; GCC 12 misreads "literal" + std::string as an overlapping copy
-// (-Wrestrict), so the batch runner builds its messages this way instead.
+// Texts joined in one step: the runner builds its messages and output lines from many pieces.
 
 #include <initializer_list>
 #include <string>
