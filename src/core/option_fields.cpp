@@ -34,11 +34,15 @@ void ApplyOptionText(OptionField field, std::string_view text, SimulationOptions
     case OptionField::StopOn:
         options.StopOn = Bounded(rounded, 0, 6);
         break;
+    // The lowest and highest numbers bound each other: the larger of the floor and (the
+    // smaller of the ceiling and the value), so LowNumber <= HighNumber after either edit.
     case OptionField::LowNumber:
-        options.LowNumber = Bounded(rounded, 1, options.HighNumber);
+        options.LowNumber = static_cast<std::int32_t>(
+            std::max<std::int64_t>(1, std::min<std::int64_t>(options.HighNumber, rounded)));
         break;
     case OptionField::HighNumber:
-        options.HighNumber = Bounded(rounded, options.LowNumber, 99);
+        options.HighNumber = static_cast<std::int32_t>(
+            std::max<std::int64_t>(options.LowNumber, std::min<std::int64_t>(99, rounded)));
         break;
     case OptionField::DrawsPerWeek:
         options.DrawsPerWeek = Bounded(rounded, 1, 7);
