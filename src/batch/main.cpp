@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     window.Grid = request.Grid;
     RandomSource random(request.Seed);
     RunSimulation(request.Options, totals, window, random);
+    window.ClearProgress();
 
     std::optional<OkBoxRecord> message;
     if (!window.OkBoxes.empty()) message = window.OkBoxes.back();

@@ -14,8 +14,9 @@ ProgressBinding::ProgressBinding(const SimulationOptions& options, const Simulat
     if (!isatty(STDERR_FILENO)) gamesUntilReport_ = -1;
 }
 
-ProgressBinding::~ProgressBinding() {
+void ProgressBinding::ClearProgress() {
     if (shown_) std::fputs("\r\033[K", stderr);
+    shown_ = false;
 }
 
 void ProgressBinding::Report() {

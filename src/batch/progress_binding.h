@@ -11,7 +11,9 @@
 class ProgressBinding : public MemoryBinding {
   public:
     ProgressBinding(const SimulationOptions& options, const SimulationTotals& totals);
-    ~ProgressBinding() override;
+
+    // Takes the progress line off the terminal, before the results are printed.
+    void ClearProgress();
 
     void Yield() override {
         if (--gamesUntilReport_ == 0) Report();
