@@ -49,7 +49,7 @@ TextSize MeasureInKit(int font, std::string_view text) {
     return size;
 }
 
-void PlaceText(int id, const PlacedBlock& block, int background, const std::string& property) {
+void PlaceText(int id, const PlacedBlock& block, int background, std::string_view property) {
     if (!block.shown) return;
     EZ_COLOR(block.options.color, background);
     EZ_USEFONT(block.options.font);

@@ -40,7 +40,7 @@ struct MessageBoxLayout {
     bool hasPicture = false;
     float pictureX = 0, pictureY = 0, pictureWidth = 0, pictureHeight = 0;
     std::string pictureProperty;
-    std::string labelProperty; // "C" centred or "L"
+    std::string_view labelProperty; // "C" centred or "L"
     PlacedBlock text1, text2, check;
     std::vector<PlacedButton> buttons;
 };

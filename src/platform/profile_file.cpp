@@ -70,7 +70,7 @@ void WriteIniText(const std::string& path, const std::string& section, const std
         if (!in) return;
         found = FindProfileKey(in, sectionName, keyName);
     }
-    const std::string& br = found.lineBreak;
+    const std::string br(found.lineBreak);
     const std::string line = keyName + "=" + text;
     if (found.keyFound) {
         SpliceFile(file, found.keyStart, found.keyEnd, line);

@@ -13,7 +13,8 @@ struct ProfileLine {
 };
 
 // A line ends at CR, LF or CRLF, so files from any system read alike.
-bool NextLine(std::streambuf& in, std::uint64_t& offset, ProfileLine& line, std::string& lineBreak) {
+bool NextLine(std::streambuf& in, std::uint64_t& offset, ProfileLine& line,
+              std::string_view& lineBreak) {
     line.text.clear();
     line.tooLong = false;
     line.start = offset;
@@ -40,7 +41,7 @@ bool NextLine(std::streambuf& in, std::uint64_t& offset, ProfileLine& line, std:
         ++offset;
         lineBreak = "\n";
     } else {
-        lineBreak.clear();
+        lineBreak = {};
     }
     line.end = offset;
     return true;
@@ -75,7 +76,7 @@ ProfileKeySearch FindProfileKey(std::istream& in, std::string_view section, std:
     if (!buffer) return found;
     std::uint64_t offset = 0;
     ProfileLine line;
-    std::string lineBreak;
+    std::string_view lineBreak;
     bool firstBreakSeen = false;
     bool inSection = false;
     while (NextLine(*buffer, offset, line, lineBreak)) {

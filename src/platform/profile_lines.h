@@ -19,7 +19,7 @@ struct ProfileKeySearch {
     std::uint64_t sectionEnd = 0;    // just after the section's last non-blank line
     bool sectionEndNeedsBreak = false; // that line ends the file without a line break
     bool fileEndsWithBreak = true;   // only known when the section was not found
-    std::string lineBreak = "\r\n";  // the file's first line break, for the lines we add
+    std::string_view lineBreak = "\r\n"; // the file's first line break, for the lines we add
 };
 
 // Reads the stream up to the key (or to its end); section and key are already trimmed.
