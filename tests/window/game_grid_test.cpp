@@ -1,8 +1,5 @@
 #include "main_window_test.h"
 
-#include <QHelpEvent>
-#include <QToolTip>
-
 namespace {
 
 class GameGrid : public MainWindowTest {
@@ -123,13 +120,8 @@ TEST_F(GameGrid, TooltipsAnswerForTheRegisteredControls) {
                     Tip{ResultsButtonId, "Examine simulation results"},
                     Tip{OptionsButtonId, "Set simulation options"},
                     Tip{HelpButtonId, "Quorvane 2 Help"}, Tip{MinimizeHotSpotId, "Minimize"},
-                    Tip{CloseHotSpotId, "Close"}}) {
-        QWidget* control = qvtest::FindControl(MainFormName, tip.id);
-        QHelpEvent event(QEvent::ToolTip, control->rect().center(),
-                         control->mapToGlobal(control->rect().center()));
-        QApplication::sendEvent(control, &event);
-        EXPECT_EQ(QToolTip::text().toStdString(), tip.text) << tip.id;
-    }
+                    Tip{CloseHotSpotId, "Close"}})
+        EXPECT_EQ(TooltipOf(tip.id), tip.text) << tip.id;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // at start-up, the settings file written first if a test gives one, then the window created.
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QWidget>
 #include <fstream>
 #include <sstream>
@@ -74,6 +76,15 @@ protected:
     }
     static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         qvtest::PressKey(MainFormName, key, modifiers);
+    }
+
+    // The text shown when the pointer rests on the control.
+    static std::string TooltipOf(int id) {
+        QWidget* control = qvtest::FindControl(MainFormName, id);
+        QHelpEvent event(QEvent::ToolTip, control->rect().center(),
+                         control->mapToGlobal(control->rect().center()));
+        QApplication::sendEvent(control, &event);
+        return QToolTip::text().toStdString();
     }
 
     // The message box's buttons: 11 is the first (OK, Yes), 12 the second (No).

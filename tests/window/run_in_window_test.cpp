@@ -1,0 +1,173 @@
+#include "main_window_test.h"
+
+#include <QTimer>
+
+#include "core/number_format.h"
+#include "platform/profile_file.h"
+
+namespace {
+
+struct MessageSeen {
+    std::string title, text1, text2;
+};
+
+class RunInWindow : public MainWindowTest {
+protected:
+    // Two games: a Quick Pick in game 1 and a favorite in game 2; no stop on a match unless
+    // the options say otherwise (the first of two equal keys counts).
+    void OpenWithGames(const std::string& options) {
+        WriteSettings("[Options]\n" + options + "RecallNumbers=1\nStopOn=0\n" +
+                      "[Game]\nGame1=1,,,,,,\nGame2=0,05,11,17,25,38,49\n");
+        OpenWindow();
+        ASSERT_TRUE(Enabled(StartStopButtonId));
+    }
+
+    // Does `action` inside the run, once it is well under way.
+    static void DuringTheRun(std::function<void()> action, int afterMs = 150) {
+        QTimer::singleShot(afterMs, std::move(action));
+    }
+    // A run that would not stop would hold the test for minutes: stop it and fail instead.
+    static void StopIfStillRunningAfter(int ms) {
+        QTimer::singleShot(ms, [] {
+            if (!RunInProgress) return;
+            ADD_FAILURE() << "the run was still going";
+            StopRequested = 1;
+        });
+    }
+    static void AnswerEndMessage(MessageSeen& seen) {
+        qvtest::AnswerWhenShown("DGMSGBOX1", [&seen] {
+            seen = {qvtest::FindForm("DGMSGBOX1")->windowTitle().toStdString(),
+                    EZ_GETTEXT("DGMSGBOX1", 5), EZ_GETTEXT("DGMSGBOX1", 6)};
+            qvtest::Click("DGMSGBOX1", 11);
+        });
+    }
+};
+
+TEST_F(RunInWindow, StartKeyRunsToTheEndAndShowsTheResults) {
+    OpenWithGames("CostToPlay=2\n");
+    Key(Qt::Key_F4);
+    EXPECT_FALSE(RunInProgress);
+    EXPECT_EQ(CurrentLayer, ResultsLayer);
+    EXPECT_EQ(HelpContext, 16);
+    EXPECT_EQ(Text(StartStopButtonId), "Start");
+    EXPECT_EQ(Text(ReturnPerDollarCaptionId), "For every $2.00 you spent, you got back:");
+    EXPECT_EQ(Text(DrawCountLabelId), "5,928");
+    EXPECT_EQ(Text(YearsLabelId), "57.0");
+    EXPECT_EQ(Text(TotalSpentLabelId), "$23,712.00"); // 5,928 draws x 2 games x $2.00
+    EXPECT_EQ(Totals.MatchCount[0] + Totals.MatchCount[1] + Totals.MatchCount[2] +
+                  Totals.MatchCount[3] + Totals.MatchCount[4] + Totals.MatchCount[5] +
+                  Totals.MatchCount[6],
+              2 * 5928);
+    EXPECT_EQ(Text(MatchCountLabelId(3)), std::to_string(Totals.MatchCount[3]));
+
+    std::string question;
+    qvtest::AnswerWhenShown("DGMSGBOX1", [&] {
+        question = EZ_GETTEXT("DGMSGBOX1", 5);
+        qvtest::Click("DGMSGBOX1", 12);
+    });
+    Key(Qt::Key_F2);
+    EXPECT_EQ(question, "Populate all non-Quick Pick games?") << "the idle keys are back";
+}
+
+TEST_F(RunInWindow, StopButtonInterruptsTheRun) {
+    OpenWithGames("WeeksToPlay=20000000\n");
+    std::string tooltip;
+    DuringTheRun([&] {
+        tooltip = TooltipOf(StartStopButtonId);
+        qvtest::Click(MainFormName, StartStopButtonId);
+    });
+    StopIfStillRunningAfter(10000);
+    MessageSeen seen;
+    AnswerEndMessage(seen);
+    qvtest::Click(MainFormName, StartStopButtonId);
+
+    EXPECT_EQ(tooltip, "Stop the simulation");
+    EXPECT_EQ(seen.title, "Operation Interrupted");
+    EXPECT_EQ(seen.text1, "Simulation stopped prior to completion.");
+    EXPECT_EQ(Text(StartStopButtonId), "Start");
+    EXPECT_LT(Totals.DrawCount, 40000000);
+    EXPECT_EQ(Text(DrawCountLabelId), FormatNumber(Totals.DrawCount, "#,"));
+}
+
+TEST_F(RunInWindow, EscapeStopsTheRunWithoutClosingAndOtherKeysWaitForTheEnd) {
+    OpenWithGames("WeeksToPlay=20000000\n");
+    EZ_SETTEXT(MainFormName, NumberBoxId(4, 0), "09");
+    DuringTheRun([] {
+        Key(Qt::Key_F3); // would ask
+        Key(Qt::Key_F2); // would ask
+        Key(Qt::Key_F5, Qt::AltModifier);
+        Key(Qt::Key_F4);
+        Key(Qt::Key_Escape);
+    });
+    StopIfStillRunningAfter(10000);
+    MessageSeen seen;
+    AnswerEndMessage(seen);
+    Key(Qt::Key_F4);
+    EXPECT_EQ(seen.title, "Operation Interrupted");
+    EXPECT_NE(qvtest::FindForm(MainFormName), nullptr);
+    EXPECT_EQ(Text(NumberBoxId(4, 0)), "09");
+}
+
+TEST_F(RunInWindow, TargetHitTellsTheWinningNumbers) {
+    OpenWithGames("StopOn=3\nHighNumber=9\n");
+    MessageSeen seen;
+    AnswerEndMessage(seen);
+    qvtest::Click(MainFormName, StartStopButtonId);
+    EXPECT_EQ(seen.title, "Success!");
+    EXPECT_EQ(seen.text1, "You have hit your target goal of 3 matches|It required only " +
+                              FormatNumber(Totals.Years, "0,.0") + " years!");
+    bool quickPick = seen.text2.rfind("Your Winning Quick Pick Numbers were ", 0) == 0;
+    bool favorite = seen.text2.rfind("Your Winning Favorte Numbers were ", 0) == 0;
+    EXPECT_TRUE(quickPick || favorite) << seen.text2;
+    EXPECT_EQ(Totals.MatchCount[3], 1);
+    EXPECT_EQ(Text(StartStopButtonId), "Start");
+}
+
+TEST_F(RunInWindow, EditsOfTheBoundsDuringARunDoNotChangeIt) {
+    OpenWithGames("WeeksToPlay=20000000\n");
+    DuringTheRun([] {
+        qvtest::Click(MainFormName, OptionsButtonId);
+        Enter(HighNumberBoxId, "6");
+        Enter(NumbersDrawnBoxId, "3");
+        EXPECT_EQ(Options.HighNumber, 6) << "the boxes stay usable";
+        DuringTheRun([] { qvtest::Click(MainFormName, StartStopButtonId); }, 300);
+    });
+    StopIfStillRunningAfter(10000);
+    MessageSeen seen;
+    AnswerEndMessage(seen);
+    Key(Qt::Key_F4);
+    // With every draw from 1 to 6, the Quick Pick would have matched six every time.
+    EXPECT_LT(Totals.MatchCount[6], Totals.DrawCount / 100);
+    EXPECT_GT(Totals.MatchCount[0], 0);
+}
+
+TEST_F(RunInWindow, ClosingDuringARunStopsItAndSavesEverything) {
+    OpenWithGames("WeeksToPlay=20000000\n");
+    DuringTheRun([] {
+        qvtest::Click(MainFormName, GamesButtonId);
+        Enter(WeeksBoxId, "1,234");
+        qvtest::Click(MainFormName, CloseHotSpotId);
+    });
+    StopIfStillRunningAfter(10000);
+    Key(Qt::Key_F4);
+    qvtest::ProcessEvents();
+    EXPECT_FALSE(RunInProgress);
+    EXPECT_EQ(qvtest::FindForm(MainFormName), nullptr);
+    EXPECT_EQ(ReadIniText(SettingsFilePath, "Options", "WeeksToPlay", ""), "1234");
+    EXPECT_EQ(ReadIniText(SettingsFilePath, "Game", "Game2", ""), "0,05,11,17,25,38,49");
+    EXPECT_NE(ReadIniText(SettingsFilePath, "QV", "LastRow", ""), "");
+}
+
+TEST_F(RunInWindow, StaleStartKeyWithTooManyNumbersPerDrawStartsNothing) {
+    OpenWithGames("");
+    qvtest::Click(MainFormName, OptionsButtonId);
+    qvtest::Focus(MainFormName, NumbersDrawnBoxId);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    qvtest::TypeText(MainFormName, NumbersDrawnBoxId, "9");
+    ASSERT_TRUE(Enabled(StartStopButtonId)) << "the rule is applied when the box is left";
+    Key(Qt::Key_F4);
+    EXPECT_EQ(CurrentLayer, OptionsLayer);
+    EXPECT_FALSE(Enabled(StartStopButtonId));
+}
+
+} // namespace
