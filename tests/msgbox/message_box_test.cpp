@@ -100,6 +100,11 @@ TEST_F(MessageBoxTest, AnswersOfTheYesNoBox) {
     }
 }
 
+TEST_F(MessageBoxTest, BoxAsksForItsOwnKeyEvents) {
+    EZ_ALLOWKEYEVENTS(0);
+    EXPECT_EQ(AskAndAnswer([] { qvtest::PressKey(kBox, Qt::Key_Return); }), 2);
+}
+
 TEST_F(MessageBoxTest, DefaultButtonHasTheFocus) {
     EXPECT_EQ(AskAndAnswer([] {
                   EXPECT_TRUE(FindControl(kBox, 12)->hasFocus());
