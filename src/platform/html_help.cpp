@@ -1,6 +1,7 @@
 #include "platform/html_help.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "kit/help_window.h"

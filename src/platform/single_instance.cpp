@@ -1,6 +1,5 @@
 #include "platform/single_instance.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocalServer>
