@@ -4,6 +4,7 @@
 #include "kit/ez.h"
 #include "kit/form_registry.h"
 #include "kit/form_window.h"
+#include "kit/kit_access.h"
 #include "kit/owner_draw.h"
 #include "kit/text.h"
 
@@ -83,9 +84,13 @@ void EZ_SETFOCUS(std::string_view form, int id)
     if (QWidget* widget = kit::ControlWidget(form, id)) widget->setFocus(Qt::OtherFocusReason);
 }
 
+// With no window of ours active, the current form's focus child stands in.
 int EZ_GETFOCUSID()
 {
-    auto owner = kit::OwnerOf(QApplication::focusWidget());
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        if (QWidget* form = kit::FormWidget(EZ_CURRENTFORM())) focused = form->focusWidget();
+    auto owner = kit::OwnerOf(focused);
     return owner ? owner->id : 0;
 }
 

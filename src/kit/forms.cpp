@@ -97,8 +97,7 @@ void EZ_FORM(std::string_view name, std::string_view parent, std::string_view ca
              float row, float width, float height, std::string_view property)
 {
     if (kit::FormPtr existing = kit::FindForm(name)) {
-        existing->window->raise();
-        existing->window->activateWindow();
+        if (existing->window) existing->window->activateWindow();
         return;
     }
     kit::RegisterBundledFonts();

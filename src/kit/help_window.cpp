@@ -30,9 +30,11 @@ public:
         connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
         connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
         connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+        // Never the main window's own title, by which a second copy finds the first.
         connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
             const QString title = browser_->documentTitle();
-            setWindowTitle(title.isEmpty() ? "Quorvane 2 Help" : title);
+            const bool usable = !title.isEmpty() && title != "Quorvane 2";
+            setWindowTitle(usable ? title : "Quorvane 2 Help");
         });
         back->setEnabled(false);
         forward->setEnabled(false);

@@ -50,6 +50,7 @@ int EZ_GUIRUN(int& argc, char** argv, EZStartProc start, EZEventProc event, EZDe
         loop.exec();
     }
     CloseHelpWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }
 

@@ -46,11 +46,22 @@ void UnloadWithFailure(const std::string& form, const char* why)
     EZ_UNLOADFORM(form);
 }
 
+void WaitUntilActive(QWidget* window, std::string_view form)
+{
+    // Focus and keys reach only the active window, and activation arrives as an event.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window, 2000))
+        ADD_FAILURE() << "form " << form << " did not become active";
+}
+
 void OnFormShown(const std::string& form)
 {
     const bool modal = kit::IsModalForm(form);
     if (!Answers().empty() && Answers().front().form == form) {
-        QTimer::singleShot(0, Answers().front().action);
+        QTimer::singleShot(0, [form, action = std::move(Answers().front().action)] {
+            if (QWidget* window = kit::FormWidget(form)) WaitUntilActive(window, form);
+            action();
+        });
         Answers().pop_front();
     } else if (modal) {
         QTimer::singleShot(0, [form] { UnloadWithFailure(form, "showed with no answer waiting"); });
@@ -120,10 +131,7 @@ void Focus(std::string_view form, int id)
 {
     QWidget* widget = RequireControl(form, id);
     if (!widget) return;
-    // Focus events come only to the active window, and activation arrives as an event.
-    widget->window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(widget->window(), 2000))
-        ADD_FAILURE() << "form " << form << " did not become active";
+    WaitUntilActive(widget->window(), form);
     widget->setFocus(Qt::OtherFocusReason);
 }
 
@@ -141,6 +149,7 @@ void PressKey(std::string_view form, Qt::Key key, Qt::KeyboardModifiers modifier
         ADD_FAILURE() << "no form " << form;
         return;
     }
+    WaitUntilActive(window, form);
     QWidget* focused = window->focusWidget();
     QTest::keyClick(focused ? focused : window, key, modifiers);
 }
