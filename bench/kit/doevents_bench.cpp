@@ -8,24 +8,23 @@
 
 namespace {
 
-void BM_DoEventsNothingDue(benchmark::State& state)
-{
+void BM_DoEventsNothingDue(benchmark::State& state) {
     EZ_FORM("QV", "", "Quorvane 2", 0, 0, 60.75f, 17.125f, "C");
-    for (auto _ : state) EZ_DOEVENTS(5);
+    for (auto _ : state)
+        EZ_DOEVENTS(5);
     EZ_UNLOADFORM("QV");
 }
 BENCHMARK(BM_DoEventsNothingDue);
 
-void BM_ProcessEventsNothingPending(benchmark::State& state)
-{
-    for (auto _ : state) QCoreApplication::processEvents();
+void BM_ProcessEventsNothingPending(benchmark::State& state) {
+    for (auto _ : state)
+        QCoreApplication::processEvents();
 }
 BENCHMARK(BM_ProcessEventsNothingPending);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -20,20 +20,17 @@ constexpr int kF4Key = 115;
 constexpr Qt::KeyboardModifiers kTableModifiers =
     Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier;
 
-std::string& TooltipAnswer()
-{
+std::string& TooltipAnswer() {
     static std::string answer;
     return answer;
 }
 
-bool RaisesFocusEvents(const Owner& owner)
-{
+bool RaisesFocusEvents(const Owner& owner) {
     Control* control = FindControl(*owner.form, owner.id);
     return control && control->kind != ControlKind::Label;
 }
 
-const AccelKey* TableKey(const Form& form, int virtualKey, Qt::KeyboardModifiers modifiers)
-{
+const AccelKey* TableKey(const Form& form, int virtualKey, Qt::KeyboardModifiers modifiers) {
     for (const AccelKey& key : form.accelerators)
         if (key.virtualKey == virtualKey && key.modifiers == (modifiers & kTableModifiers))
             return &key;
@@ -41,8 +38,7 @@ const AccelKey* TableKey(const Form& form, int virtualKey, Qt::KeyboardModifiers
 }
 
 // True when the key is used up here; false lets the widget have it as usual.
-bool HandleKey(const Owner& owner, QWidget* widget, const QKeyEvent& event)
-{
+bool HandleKey(const Owner& owner, QWidget* widget, const QKeyEvent& event) {
     const FormPtr form = owner.form;
     const int virtualKey = VirtualKeyOf(event);
     if (virtualKey == 0) return false;
@@ -61,15 +57,14 @@ bool HandleKey(const Owner& owner, QWidget* widget, const QKeyEvent& event)
         if (value == 0) return true; // the handler swallowed the key
     }
     if (value == kTabKey) {
-        MoveFocus(*form, widget, event.modifiers().testFlag(Qt::ShiftModifier) ||
-                                     event.key() == Qt::Key_Backtab);
+        MoveFocus(*form, widget,
+                  event.modifiers().testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Backtab);
         return true;
     }
     return false;
 }
 
-void AnswerTooltip(const Owner& owner, QWidget* widget, const QHelpEvent& event)
-{
+void AnswerTooltip(const Owner& owner, QWidget* widget, const QHelpEvent& event) {
     TooltipAnswer().clear();
     RaiseEvent(owner.form->name, owner.id, 8, 0);
     if (owner.form->removed) return;
@@ -80,9 +75,8 @@ void AnswerTooltip(const Owner& owner, QWidget* widget, const QHelpEvent& event)
 }
 
 class ControlEvents : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut &&
             type != QEvent::ToolTip)
@@ -114,14 +108,12 @@ public:
 
 } // namespace
 
-QObject* ControlEventFilter()
-{
+QObject* ControlEventFilter() {
     static ControlEvents filter;
     return &filter;
 }
 
-void MoveFocus(Form& form, const QWidget* from, bool backward)
-{
+void MoveFocus(Form& form, const QWidget* from, bool backward) {
     const int count = static_cast<int>(form.controls.size());
     int at = -1;
     for (int i = 0; i < count; ++i)
@@ -140,9 +132,10 @@ void MoveFocus(Form& form, const QWidget* from, bool backward)
 
 } // namespace kit
 
-void EZ_SETTOOLTIP(std::string_view text) { kit::TooltipAnswer() = std::string(text); }
+void EZ_SETTOOLTIP(std::string_view text) {
+    kit::TooltipAnswer() = std::string(text);
+}
 
-void EZ_DEFACCEL(std::string_view form, std::string_view table)
-{
+void EZ_DEFACCEL(std::string_view form, std::string_view table) {
     if (kit::FormPtr owner = kit::FindForm(form)) owner->accelerators = kit::ParseKeyTable(table);
 }

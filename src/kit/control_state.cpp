@@ -16,8 +16,7 @@ namespace kit {
 
 namespace {
 
-QCheckBox* CheckBoxOf(std::string_view form, int id)
-{
+QCheckBox* CheckBoxOf(std::string_view form, int id) {
     return qobject_cast<QCheckBox*>(ControlWidget(form, id));
 }
 
@@ -25,8 +24,7 @@ QCheckBox* CheckBoxOf(std::string_view form, int id)
 
 } // namespace kit
 
-void EZ_SETTEXT(std::string_view form, int id, std::string_view text)
-{
+void EZ_SETTEXT(std::string_view form, int id, std::string_view text) {
     kit::Control* control = kit::FindControl(form, id);
     if (!control) return;
     control->text = std::string(text);
@@ -35,8 +33,7 @@ void EZ_SETTEXT(std::string_view form, int id, std::string_view text)
     if (control->kind == kit::ControlKind::Text) kit::RaiseEvent(std::string(form), id, 6, 0);
 }
 
-std::string EZ_GETTEXT(std::string_view form, int id)
-{
+std::string EZ_GETTEXT(std::string_view form, int id) {
     kit::Control* control = kit::FindControl(form, id);
     if (!control) return {};
     if (auto* edit = qobject_cast<QLineEdit*>(control->widget.data()))
@@ -44,49 +41,49 @@ std::string EZ_GETTEXT(std::string_view form, int id)
     return control->text;
 }
 
-void EZ_SETCHECK(std::string_view form, int id, int state)
-{
+void EZ_SETCHECK(std::string_view form, int id, int state) {
     if (QCheckBox* box = kit::CheckBoxOf(form, id)) box->setChecked(state != 0);
 }
 
 // A control that is not a check box, or not there, reads as clear.
-int EZ_GETCHECK(std::string_view form, int id)
-{
+int EZ_GETCHECK(std::string_view form, int id) {
     QCheckBox* box = kit::CheckBoxOf(form, id);
     return box && box->isChecked() ? 1 : 0;
 }
 
-void EZ_ENABLEC(std::string_view form, int id)
-{
+void EZ_ENABLEC(std::string_view form, int id) {
     if (QWidget* widget = kit::ControlWidget(form, id)) widget->setEnabled(true);
 }
 
-void EZ_DISABLEC(std::string_view form, int id)
-{
+void EZ_DISABLEC(std::string_view form, int id) {
     if (QWidget* widget = kit::ControlWidget(form, id)) widget->setEnabled(false);
 }
 
 // Queries: "E" enabled, "V" shown, "F" has the focus; anything else, or no such control, 0.
-int EZ_ISCONTROL(std::string_view form, int id, std::string_view query)
-{
+int EZ_ISCONTROL(std::string_view form, int id, std::string_view query) {
     QWidget* widget = kit::ControlWidget(form, id);
     if (!widget || query.empty()) return 0;
     switch (query.front()) {
-    case 'E': case 'e': return widget->isEnabledTo(widget->parentWidget()) ? 1 : 0;
-    case 'V': case 'v': return widget->isVisibleTo(widget->parentWidget()) ? 1 : 0;
-    case 'F': case 'f': return widget->hasFocus() ? 1 : 0;
-    default: return 0;
+    case 'E':
+    case 'e':
+        return widget->isEnabledTo(widget->parentWidget()) ? 1 : 0;
+    case 'V':
+    case 'v':
+        return widget->isVisibleTo(widget->parentWidget()) ? 1 : 0;
+    case 'F':
+    case 'f':
+        return widget->hasFocus() ? 1 : 0;
+    default:
+        return 0;
     }
 }
 
-void EZ_SETFOCUS(std::string_view form, int id)
-{
+void EZ_SETFOCUS(std::string_view form, int id) {
     if (QWidget* widget = kit::ControlWidget(form, id)) widget->setFocus(Qt::OtherFocusReason);
 }
 
 // With no window of ours active, the current form's focus child stands in.
-int EZ_GETFOCUSID()
-{
+int EZ_GETFOCUSID() {
     QWidget* focused = QApplication::focusWidget();
     if (!focused)
         if (QWidget* form = kit::FormWidget(EZ_CURRENTFORM())) focused = form->focusWidget();
@@ -95,11 +92,11 @@ int EZ_GETFOCUSID()
 }
 
 // ID 0 colours the form itself.
-void EZ_SETCOLOR(std::string_view form, int id, int foreground, int background)
-{
+void EZ_SETCOLOR(std::string_view form, int id, int foreground, int background) {
     if (id == 0) {
         kit::FormPtr owner = kit::FindForm(form);
-        if (owner && owner->window) kit::ApplyColors(*owner->window, {foreground, background}, false);
+        if (owner && owner->window)
+            kit::ApplyColors(*owner->window, {foreground, background}, false);
         return;
     }
     kit::Control* control = kit::FindControl(form, id);
@@ -109,18 +106,17 @@ void EZ_SETCOLOR(std::string_view form, int id, int foreground, int background)
 
 // Shows layer n's controls and hides those of every other numbered layer; layer 0 stays.
 // The mode asks for nothing more here.
-void EZ_DISPLAYLAYER(std::string_view form, int layer, int /*mode*/)
-{
+void EZ_DISPLAYLAYER(std::string_view form, int layer, int /*mode*/) {
     kit::FormPtr owner = kit::FindForm(form);
     if (!owner) return;
     for (const kit::Control& control : owner->controls)
-        if (control.layer != 0 && control.widget) control.widget->setVisible(control.layer == layer);
+        if (control.layer != 0 && control.widget)
+            control.widget->setVisible(control.layer == layer);
 }
 
 // Kind -2 rounds the control's corners as the rounded owner-drawn buttons are painted; kind 0
 // takes any region away again. Other kinds are not offered.
-void EZ_SETREGION(std::string_view form, int id, int kind, int /*value*/)
-{
+void EZ_SETREGION(std::string_view form, int id, int kind, int /*value*/) {
     kit::Control* control = kit::FindControl(form, id);
     if (!control || !control->widget) return;
     if (kind == -2)
@@ -129,7 +125,6 @@ void EZ_SETREGION(std::string_view form, int id, int kind, int /*value*/)
         control->widget->clearMask();
 }
 
-void EZ_ADDTOOLTIP(std::string_view form, int id)
-{
+void EZ_ADDTOOLTIP(std::string_view form, int id) {
     if (kit::Control* control = kit::FindControl(form, id)) control->tooltip = true;
 }

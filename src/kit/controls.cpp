@@ -26,46 +26,39 @@ namespace kit {
 
 namespace {
 
-bool TakesFocus(ControlKind kind)
-{
+bool TakesFocus(ControlKind kind) {
     return kind == ControlKind::Text || kind == ControlKind::CheckBox ||
            kind == ControlKind::Button || kind == ControlKind::OwnerDrawn;
 }
 
 // Property letters stop at the "[n]" that may end the text.
-std::string_view LettersOf(std::string_view property)
-{
+std::string_view LettersOf(std::string_view property) {
     return property.substr(0, property.find('['));
 }
 
-void RaiseOnClick(QAbstractButton* button, const std::string& form, int id)
-{
+void RaiseOnClick(QAbstractButton* button, const std::string& form, int id) {
     QObject::connect(button, &QAbstractButton::clicked, [form, id] { RaiseEvent(form, id, 1, 0); });
 }
 
-std::string DesignedFormName()
-{
+std::string DesignedFormName() {
     FormPtr form = DesignedForm();
     return form ? form->name : std::string();
 }
 
 } // namespace
 
-int& CurrentLayer()
-{
+int& CurrentLayer() {
     static int layer = 0;
     return layer;
 }
 
-bool HasPropertyLetter(std::string_view property, char letter)
-{
+bool HasPropertyLetter(std::string_view property, char letter) {
     for (char c : LettersOf(property))
         if (std::toupper(static_cast<unsigned char>(c)) == letter) return true;
     return false;
 }
 
-int MaxLengthOf(std::string_view property)
-{
+int MaxLengthOf(std::string_view property) {
     const std::size_t open = property.find('[');
     if (open == std::string_view::npos) return 0;
     int length = 0;
@@ -74,8 +67,7 @@ int MaxLengthOf(std::string_view property)
 }
 
 Control* AddControl(ControlKind kind, int id, float col, float row, float width, float height,
-                    std::string_view text, std::string_view property, QWidget* widget)
-{
+                    std::string_view text, std::string_view property, QWidget* widget) {
     std::unique_ptr<QWidget> owned(widget);
     FormPtr form = DesignedForm();
     // An ID names one control: a second control with the same ID is not made.
@@ -95,7 +87,7 @@ Control* AddControl(ControlKind kind, int id, float col, float row, float width,
     control.tabStop = TakesFocus(kind) && HasPropertyLetter(property, 'T');
     control.transparent = HasPropertyLetter(property, 'I');
     control.text = std::string(text);
-    widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus
+    widget->setFocusPolicy(control.tabStop    ? Qt::StrongFocus
                            : TakesFocus(kind) ? Qt::ClickFocus
                                               : Qt::NoFocus);
     ApplyColors(*widget, CurrentColors(), control.transparent);
@@ -107,8 +99,7 @@ Control* AddControl(ControlKind kind, int id, float col, float row, float width,
     return &form->controls.back();
 }
 
-void ShowControlText(Control& control)
-{
+void ShowControlText(Control& control) {
     QWidget* widget = control.widget;
     if (!widget) return;
     QString text = ToQString(control.text);
@@ -128,8 +119,7 @@ void ShowControlText(Control& control)
 
 // "C" first centres a label's text; a label is otherwise left-aligned ("L" asks for that too).
 void EZ_LABEL(int id, float col, float row, float width, float height, std::string_view text,
-              std::string_view property)
-{
+              std::string_view property) {
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     const Qt::Alignment across = property.starts_with('C') ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -140,8 +130,7 @@ void EZ_LABEL(int id, float col, float row, float width, float height, std::stri
 // A single-line edit box: "C" first centres, "N" admits digits only, "[n]" limits the length.
 // Typing raises code 6; EZ_SETTEXT raises it too.
 void EZ_TEXT(int id, float col, float row, float width, float height, std::string_view text,
-             std::string_view property)
-{
+             std::string_view property) {
     auto* edit = new QLineEdit;
     if (property.starts_with('C')) edit->setAlignment(Qt::AlignCenter);
     if (kit::HasPropertyLetter(property, 'N'))
@@ -153,16 +142,14 @@ void EZ_TEXT(int id, float col, float row, float width, float height, std::strin
 }
 
 void EZ_CHECKBOX(int id, float col, float row, float width, float height, std::string_view text,
-                 std::string_view property)
-{
+                 std::string_view property) {
     auto* box = new QCheckBox;
     kit::RaiseOnClick(box, kit::DesignedFormName(), id);
     kit::AddControl(kit::ControlKind::CheckBox, id, col, row, width, height, text, property, box);
 }
 
 void EZ_BUTTON(int id, float col, float row, float width, float height, std::string_view text,
-               std::string_view property)
-{
+               std::string_view property) {
     auto* button = new QPushButton;
     button->setAutoDefault(false);
     kit::RaiseOnClick(button, kit::DesignedFormName(), id);
@@ -170,8 +157,7 @@ void EZ_BUTTON(int id, float col, float row, float width, float height, std::str
 }
 
 void EZ_ODBUTTON(int id, float col, float row, float width, float height, std::string_view text,
-                 std::string_view property)
-{
+                 std::string_view property) {
     auto* button = new kit::OwnerDrawnButton;
     kit::RaiseOnClick(button, kit::DesignedFormName(), id);
     kit::AddControl(kit::ControlKind::OwnerDrawn, id, col, row, width, height, text, property,
@@ -180,16 +166,14 @@ void EZ_ODBUTTON(int id, float col, float row, float width, float height, std::s
 
 // A group frame only draws; presses go through it to the form's face.
 void EZ_FRAME(int id, float col, float row, float width, float height, std::string_view text,
-              std::string_view property)
-{
+              std::string_view property) {
     auto* frame = new QGroupBox;
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     kit::AddControl(kit::ControlKind::Frame, id, col, row, width, height, text, property, frame);
 }
 
 void EZ_SHAPE(int id, float col, float row, float width, float height, std::string_view text,
-              std::string_view property)
-{
+              std::string_view property) {
     auto* spot = new kit::HotSpot(kit::DesignedFormName(), id);
     kit::AddControl(kit::ControlKind::Shape, id, col, row, width, height, text, property, spot);
 }
@@ -197,8 +181,7 @@ void EZ_SHAPE(int id, float col, float row, float width, float height, std::stri
 // Picture letters: "S" stretches the picture to the control, "F" draws a frame around it,
 // "R" a raised one.
 void EZ_PICTURE(int id, float col, float row, float width, float height, int picture,
-                std::string_view property)
-{
+                std::string_view property) {
     auto* view = new QLabel;
     view->setPixmap(QPixmap::fromImage(kit::PictureImage(picture)));
     view->setScaledContents(kit::HasPropertyLetter(property, 'S'));
@@ -209,4 +192,6 @@ void EZ_PICTURE(int id, float col, float row, float width, float height, int pic
     kit::AddControl(kit::ControlKind::Picture, id, col, row, width, height, "", property, view);
 }
 
-void EZ_SETLAYER(int layer) { kit::CurrentLayer() = layer; }
+void EZ_SETLAYER(int layer) {
+    kit::CurrentLayer() = layer;
+}

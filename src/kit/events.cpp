@@ -11,25 +11,21 @@ EZDesignProc designCallback = nullptr;
 
 } // namespace
 
-EventSwitches& Switches()
-{
+EventSwitches& Switches() {
     static EventSwitches switches;
     return switches;
 }
 
-void SetCallbacks(EZEventProc event, EZDesignProc design)
-{
+void SetCallbacks(EZEventProc event, EZDesignProc design) {
     eventCallback = event;
     designCallback = design;
 }
 
-void CallDesign(const std::string& form)
-{
+void CallDesign(const std::string& form) {
     if (designCallback) designCallback(form);
 }
 
-int RaiseEvent(const std::string& form, int id, int code, int value, int* cancel)
-{
+int RaiseEvent(const std::string& form, int id, int code, int value, int* cancel) {
     FormPtr target = FindForm(form);
     if (!eventCallback || !target) return value;
     const std::string name = form; // the caller's text may go with the form during the call
@@ -41,12 +37,17 @@ int RaiseEvent(const std::string& form, int id, int code, int value, int* cancel
 
 } // namespace kit
 
-void EZ_ALLOWCOMMANDEVENTS(int on) { kit::Switches().command = on != 0; }
-void EZ_ALLOWNOTIFYEVENTS(int on) { kit::Switches().notify = on != 0; }
-void EZ_ALLOWCURSOREVENTS(int on) { kit::Switches().cursor = on != 0; }
+void EZ_ALLOWCOMMANDEVENTS(int on) {
+    kit::Switches().command = on != 0;
+}
+void EZ_ALLOWNOTIFYEVENTS(int on) {
+    kit::Switches().notify = on != 0;
+}
+void EZ_ALLOWCURSOREVENTS(int on) {
+    kit::Switches().cursor = on != 0;
+}
 
-void EZ_ALLOWKEYEVENTS(int on)
-{
+void EZ_ALLOWKEYEVENTS(int on) {
     // Mode 2 turns key events on for the form being designed only, as a dialog asks for them.
     kit::FormPtr designed = on == 2 ? kit::DesignedForm() : nullptr;
     if (designed)

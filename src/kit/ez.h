@@ -34,13 +34,13 @@ using EZDesignProc = void (*)(const std::string& form);
 int EZ_GUIRUN(int& argc, char** argv, EZStartProc start, EZEventProc event,
               EZDesignProc design);                // returns when no form is left; uses an existing
                                                    // QApplication when there is one
-void EZ_DOEVENTS(int hint);                        // hands over to the event loop every ~5 ms of calls;
-                                                   // a few ns when nothing is due; hint unused
+void EZ_DOEVENTS(int hint);                        // hands over to Qt every ~5 ms of calls; a few
+                                                   // ns when nothing is due; hint unused
 void EZ_ALLOWCOMMANDEVENTS(int on);                // commands (code 1) from key tables
 void EZ_ALLOWNOTIFYEVENTS(int on);                 // tooltip requests and similar notices
-void EZ_ALLOWKEYEVENTS(int on);                    // key events (code 30); 2: the designed form only
+void EZ_ALLOWKEYEVENTS(int on);                    // key events (code 30); 2: designed form only
 void EZ_ALLOWCURSOREVENTS(int on);                 // pointer events
-void EZ_ALLOWLOADINGEVENT(int mode);               // 0: no loading events for the next form (on otherwise)
+void EZ_ALLOWLOADINGEVENT(int mode);               // 0: none for the next form (else 85-87 come)
 void EZ_DEFACCEL(std::string_view form, std::string_view table); // "ESC,1000|%F1,1105|F4,1520"
 
 // Forms
@@ -60,7 +60,7 @@ void EZ_GETSIZE(std::string_view form, float& width, float& height, int unit);
 void EZ_GETSCREENSIZE(float& width, float& height); // pixels of the primary screen's free area
 float EZ_SCALETOCHARSIZE(float pixels, std::string_view axis); // axis "PX" or "PY"
 void EZ_SHAPEFORMTOPICTURE(int picture, int mode); // next form: frameless, face and outline the
-                                                   // picture; its top-left pixel's colour is outside
+                                                   // picture; its top-left pixel's colour: outside
 std::string EZ_APPPATH();                          // the program's folder, ending with "/"
 
 // Controls, created on the form being designed: (ID, col, row, width, height, text, property)
@@ -85,10 +85,10 @@ void EZ_PICTURE(int id, float col, float row, float width, float height, int pic
 
 // Control state
 
-void EZ_SETTEXT(std::string_view form, int id, std::string_view text); // raises code 6 before returning
+void EZ_SETTEXT(std::string_view form, int id, std::string_view text); // edit box: code 6 first
 std::string EZ_GETTEXT(std::string_view form, int id);
 void EZ_SETCHECK(std::string_view form, int id, int state);
-int EZ_GETCHECK(std::string_view form, int id);    // 0 clear (also for no such check box), 1 checked
+int EZ_GETCHECK(std::string_view form, int id);    // 0 clear (or no such check box), 1 checked
 void EZ_ENABLEC(std::string_view form, int id);
 void EZ_DISABLEC(std::string_view form, int id);
 int EZ_ISCONTROL(std::string_view form, int id, std::string_view query); // "E": non-zero if enabled

@@ -19,27 +19,23 @@ namespace {
 
 constexpr const char* kBundledFontFolder = "/usr/share/wine/fonts/";
 
-std::map<int, QFont>& Defined()
-{
+std::map<int, QFont>& Defined() {
     static std::map<int, QFont> fonts;
     return fonts;
 }
 
-std::optional<QFont>& Current()
-{
+std::optional<QFont>& Current() {
     static std::optional<QFont> font;
     return font;
 }
 
-bool HasLetter(std::string_view property, char letter)
-{
+bool HasLetter(std::string_view property, char letter) {
     for (char c : property)
         if (std::toupper(static_cast<unsigned char>(c)) == letter) return true;
     return false;
 }
 
-QString ResolveFamily(std::string_view face)
-{
+QString ResolveFamily(std::string_view face) {
     RegisterBundledFonts();
     const QString wanted = ToQString(face);
     if (QFontDatabase::hasFamily(wanted)) return wanted;
@@ -52,8 +48,7 @@ QString ResolveFamily(std::string_view face)
 
 } // namespace
 
-void RegisterBundledFonts()
-{
+void RegisterBundledFonts() {
     static bool registered = false;
     if (registered || !QGuiApplication::instance()) return;
     registered = true;
@@ -64,8 +59,7 @@ void RegisterBundledFonts()
     }
 }
 
-QFont MakeFont(std::string_view face, float points, std::string_view property)
-{
+QFont MakeFont(std::string_view face, float points, std::string_view property) {
     QFont font(ResolveFamily(face));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0f / 72.0f))));
     font.setBold(HasLetter(property, 'B'));
@@ -74,41 +68,37 @@ QFont MakeFont(std::string_view face, float points, std::string_view property)
     return font;
 }
 
-QFont NumberedFont(int number)
-{
+QFont NumberedFont(int number) {
     auto found = Defined().find(number);
     if (found != Defined().end()) return found->second;
     return MakeFont("Tahoma", 8, "");
 }
 
-QFont& CurrentFont()
-{
+QFont& CurrentFont() {
     if (!Current()) Current() = NumberedFont(0);
     return *Current();
 }
 
-void ResetFonts()
-{
+void ResetFonts() {
     Defined().clear();
     Current().reset();
 }
 
 } // namespace kit
 
-void EZ_DEFFONT(int number, std::string_view face, float points, std::string_view property)
-{
+void EZ_DEFFONT(int number, std::string_view face, float points, std::string_view property) {
     kit::Defined()[number] = kit::MakeFont(face, points, property);
 }
 
-void EZ_USEFONT(int number) { kit::CurrentFont() = kit::NumberedFont(number); }
+void EZ_USEFONT(int number) {
+    kit::CurrentFont() = kit::NumberedFont(number);
+}
 
-void EZ_USEIFONT(std::string_view face, float points, std::string_view property)
-{
+void EZ_USEIFONT(std::string_view face, float points, std::string_view property) {
     kit::CurrentFont() = kit::MakeFont(face, points, property);
 }
 
-void EZ_GETTEXTSIZE(int font, std::string_view text, float& width, float& height, int unit)
-{
+void EZ_GETTEXTSIZE(int font, std::string_view text, float& width, float& height, int unit) {
     const QFontMetricsF metrics(kit::NumberedFont(font));
     width = static_cast<float>(metrics.horizontalAdvance(kit::ToQString(text)));
     height = static_cast<float>(metrics.height());

@@ -11,21 +11,18 @@ namespace kit {
 
 namespace {
 
-FormWindow* WindowOf(std::string_view name)
-{
+FormWindow* WindowOf(std::string_view name) {
     FormPtr form = FindForm(name);
     return form ? form->window.data() : nullptr;
 }
 
 // The screen's area left to windows, without the desktop's panels.
-QRect ScreenArea()
-{
+QRect ScreenArea() {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 }
 
-void ToUnit(QPoint pixels, float& x, float& y, int unit)
-{
+void ToUnit(QPoint pixels, float& x, float& y, int unit) {
     x = static_cast<float>(pixels.x());
     y = static_cast<float>(pixels.y());
     if (unit == 0) {
@@ -36,8 +33,7 @@ void ToUnit(QPoint pixels, float& x, float& y, int unit)
 
 } // namespace
 
-void CentreForm(FormWindow& window)
-{
+void CentreForm(FormWindow& window) {
     auto owner = OwnerOf(window.parentWidget());
     const QRect around = owner ? window.parentWidget()->frameGeometry() : ScreenArea();
     QRect placed(QPoint(), window.frameGeometry().size());
@@ -49,8 +45,8 @@ void CentreForm(FormWindow& window)
 
 // Mode -1 puts the form exactly at (col, row) on the screen; mode 1 lets the kit place it,
 // centred as a new form is; any other mode keeps its place.
-void EZ_RESIZEFORM(std::string_view form, float col, float row, float width, float height, int mode)
-{
+void EZ_RESIZEFORM(std::string_view form, float col, float row, float width, float height,
+                   int mode) {
     kit::FormWindow* window = kit::WindowOf(form);
     if (!window) return;
     window->setFixedSize(kit::ColumnsToPixels(width), kit::RowsToPixels(height));
@@ -60,43 +56,36 @@ void EZ_RESIZEFORM(std::string_view form, float col, float row, float width, flo
         kit::CentreForm(*window);
 }
 
-void EZ_GETPOS(std::string_view form, float& col, float& row, int unit)
-{
+void EZ_GETPOS(std::string_view form, float& col, float& row, int unit) {
     kit::FormWindow* window = kit::WindowOf(form);
     kit::ToUnit(window ? window->pos() : QPoint(), col, row, unit);
 }
 
-void EZ_GETSIZE(std::string_view form, float& width, float& height, int unit)
-{
+void EZ_GETSIZE(std::string_view form, float& width, float& height, int unit) {
     kit::FormWindow* window = kit::WindowOf(form);
     const QSize size = window ? window->size() : QSize(0, 0);
     kit::ToUnit(QPoint(size.width(), size.height()), width, height, unit);
 }
 
-void EZ_GETSCREENSIZE(float& width, float& height)
-{
+void EZ_GETSCREENSIZE(float& width, float& height) {
     const QRect area = kit::ScreenArea();
     width = static_cast<float>(area.width());
     height = static_cast<float>(area.height());
 }
 
-void EZ_MINIMIZEFORM(std::string_view form)
-{
+void EZ_MINIMIZEFORM(std::string_view form) {
     if (kit::FormWindow* window = kit::WindowOf(form)) window->showMinimized();
 }
 
-void EZ_DRAGFORM(std::string_view form)
-{
+void EZ_DRAGFORM(std::string_view form) {
     if (kit::FormWindow* window = kit::WindowOf(form)) window->StartDrag();
 }
 
-void EZ_SETUSERDATA(std::string_view form, int index, int value)
-{
+void EZ_SETUSERDATA(std::string_view form, int index, int value) {
     if (kit::FormPtr owner = kit::FindForm(form)) owner->userData[index] = value;
 }
 
-int EZ_GETUSERDATA(std::string_view form, int index)
-{
+int EZ_GETUSERDATA(std::string_view form, int index) {
     kit::FormPtr owner = kit::FindForm(form);
     if (!owner) return 0;
     auto found = owner->userData.find(index);

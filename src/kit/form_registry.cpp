@@ -11,49 +11,44 @@ namespace kit {
 
 namespace {
 
-std::vector<FormPtr>& Registry()
-{
+std::vector<FormPtr>& Registry() {
     static std::vector<FormPtr> forms;
     return forms;
 }
 
-std::vector<std::string>& DesignStack()
-{
+std::vector<std::string>& DesignStack() {
     static std::vector<std::string> names;
     return names;
 }
 
 } // namespace
 
-FormPtr FindForm(std::string_view name)
-{
+FormPtr FindForm(std::string_view name) {
     for (const FormPtr& form : Registry())
         if (form->name == name) return form;
     return nullptr;
 }
 
-Control* FindControl(Form& form, int id)
-{
+Control* FindControl(Form& form, int id) {
     auto found = form.indexById.find(id);
     return found == form.indexById.end() ? nullptr : &form.controls[found->second];
 }
 
-Control* FindControl(std::string_view form, int id)
-{
+Control* FindControl(std::string_view form, int id) {
     FormPtr owner = FindForm(form);
     return owner ? FindControl(*owner, id) : nullptr;
 }
 
-QWidget* ControlWidget(std::string_view form, int id)
-{
+QWidget* ControlWidget(std::string_view form, int id) {
     Control* control = FindControl(form, id);
     return control ? control->widget.data() : nullptr;
 }
 
-void AddForm(FormPtr form) { Registry().push_back(std::move(form)); }
+void AddForm(FormPtr form) {
+    Registry().push_back(std::move(form));
+}
 
-void RemoveForm(Form& form)
-{
+void RemoveForm(Form& form) {
     form.removed = true;
     std::erase_if(Registry(), [&](const FormPtr& each) { return each.get() == &form; });
     for (auto& [id, timer] : form.timers)
@@ -65,12 +60,15 @@ void RemoveForm(Form& form)
     if (form.modalLoop) form.modalLoop->exit();
 }
 
-std::vector<FormPtr> AllForms() { return Registry(); }
+std::vector<FormPtr> AllForms() {
+    return Registry();
+}
 
-bool NoFormLeft() { return Registry().empty(); }
+bool NoFormLeft() {
+    return Registry().empty();
+}
 
-std::optional<Owner> OwnerOf(const QObject* object)
-{
+std::optional<Owner> OwnerOf(const QObject* object) {
     const auto* widget = qobject_cast<const QWidget*>(object);
     if (!widget) return std::nullopt;
     const auto* window = qobject_cast<const FormWindow*>(widget);
@@ -86,19 +84,21 @@ std::optional<Owner> OwnerOf(const QObject* object)
     return Owner{form, id};
 }
 
-FormPtr DesignedForm()
-{
+FormPtr DesignedForm() {
     if (!DesignStack().empty()) return FindForm(DesignStack().back());
     return Registry().empty() ? nullptr : Registry().back();
 }
 
-void PushDesignedForm(const std::string& name) { DesignStack().push_back(name); }
+void PushDesignedForm(const std::string& name) {
+    DesignStack().push_back(name);
+}
 
-void PopDesignedForm()
-{
+void PopDesignedForm() {
     if (!DesignStack().empty()) DesignStack().pop_back();
 }
 
-void ResetDesignedForms() { DesignStack().clear(); }
+void ResetDesignedForms() {
+    DesignStack().clear();
+}
 
 } // namespace kit

@@ -30,8 +30,8 @@ struct Control {
     int layer = 0;
     bool tabStop = false;
     bool transparent = false;
-    bool tooltip = false;     // registered by EZ_ADDTOOLTIP
-    std::string text;         // as the program gave it, "|" included
+    bool tooltip = false; // registered by EZ_ADDTOOLTIP
+    std::string text;     // as the program gave it, "|" included
 };
 
 struct AccelKey {
@@ -44,17 +44,17 @@ struct Form {
     std::string name;
     std::string parent;
     QPointer<FormWindow> window;
-    std::vector<Control> controls;              // creation order, which is also the Tab order
+    std::vector<Control> controls; // creation order, which is also the Tab order
     std::unordered_map<int, std::size_t> indexById;
     std::vector<AccelKey> accelerators;
     std::map<int, QPointer<QTimer>> timers;
     std::map<int, int> userData;
     QPointer<QEventLoop> modalLoop;
     bool modal = false;
-    bool keyEvents = false;      // EZ_ALLOWKEYEVENTS(2) while this form was designed
+    bool keyEvents = false; // EZ_ALLOWKEYEVENTS(2) while this form was designed
     bool loadingEvents = true;
     bool unloading = false;
-    bool removed = false;        // set when it leaves the registry; holders of a pointer check it
+    bool removed = false; // set when it leaves the registry; holders of a pointer check it
 };
 
 using FormPtr = std::shared_ptr<Form>;
@@ -64,7 +64,7 @@ Control* FindControl(Form& form, int id);
 Control* FindControl(std::string_view form, int id);
 QWidget* ControlWidget(std::string_view form, int id); // nullptr when either is gone
 void AddForm(FormPtr form);
-void RemoveForm(Form& form);  // stops its timers, hides it and deletes its window later
+void RemoveForm(Form& form);     // stops its timers, hides it and deletes its window later
 std::vector<FormPtr> AllForms(); // in creation order
 bool NoFormLeft();
 

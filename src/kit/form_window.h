@@ -11,21 +11,21 @@ namespace kit {
 class FormWindow : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     FormWindow(const QString& name, QWidget* parent);
 
     // The face fixes the window's size; pixels of the top-left pixel's colour are outside it.
     void SetFace(const QImage& face);
     void StartDrag(); // from the last press on the face until the button is released
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QPixmap face_;
     bool dragging_ = false;
     QPoint dragOffset_;

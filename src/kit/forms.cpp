@@ -22,21 +22,18 @@ namespace kit {
 
 namespace {
 
-bool& NextFormLoadingEvents()
-{
+bool& NextFormLoadingEvents() {
     static bool on = true;
     return on;
 }
 
-std::function<void(const std::string&)>& ShownHook()
-{
+std::function<void(const std::string&)>& ShownHook() {
     static std::function<void(const std::string&)> hook;
     return hook;
 }
 
 FormWindow* CreateWindow(const Form& form, std::string_view caption, QRect cells,
-                         std::string_view property)
-{
+                         std::string_view property) {
     FormPtr parent = FindForm(form.parent);
     auto* window = new FormWindow(ToQString(form.name), parent ? parent->window.data() : nullptr);
     window->setWindowTitle(ToQString(caption));
@@ -54,16 +51,14 @@ FormWindow* CreateWindow(const Form& form, std::string_view caption, QRect cells
 }
 
 // Raises a loading event when the form asked for them; false when the form went meanwhile.
-bool RaiseLoading(const FormPtr& form, int code)
-{
+bool RaiseLoading(const FormPtr& form, int code) {
     if (form->loadingEvents) RaiseEvent(form->name, 0, code, 0);
     return !form->removed;
 }
 
 } // namespace
 
-void UnloadForm(const std::string& name, CloseRequest request)
-{
+void UnloadForm(const std::string& name, CloseRequest request) {
     FormPtr form = FindForm(name);
     if (!form || form->unloading) return;
     form->unloading = true;
@@ -80,22 +75,22 @@ void UnloadForm(const std::string& name, CloseRequest request)
     if (NoFormLeft()) QuitRunLoop();
 }
 
-void SetFormShownHook(std::function<void(const std::string& form)> hook)
-{
+void SetFormShownHook(std::function<void(const std::string& form)> hook) {
     ShownHook() = std::move(hook);
 }
 
 } // namespace kit
 
-void EZ_ALLOWLOADINGEVENT(int mode) { kit::NextFormLoadingEvents() = mode != 0; }
+void EZ_ALLOWLOADINGEVENT(int mode) {
+    kit::NextFormLoadingEvents() = mode != 0;
+}
 
 // Creates the form, has the program design it, shows it, and for a modal form ("M") waits
 // until it is unloaded. Loading events, on unless EZ_ALLOWLOADINGEVENT(0) came just before:
 // 85 before the design, 87 after it, 86 once the form is shown; all before the user can act.
 // A form whose name is already loaded is brought to the front instead of made twice.
 void EZ_FORM(std::string_view name, std::string_view parent, std::string_view caption, float col,
-             float row, float width, float height, std::string_view property)
-{
+             float row, float width, float height, std::string_view property) {
     if (kit::FormPtr existing = kit::FindForm(name)) {
         if (existing->window) existing->window->activateWindow();
         return;
@@ -106,7 +101,8 @@ void EZ_FORM(std::string_view name, std::string_view parent, std::string_view ca
     form->parent = std::string(parent);
     form->modal = kit::HasPropertyLetter(property, 'M');
     form->loadingEvents = std::exchange(kit::NextFormLoadingEvents(), true);
-    form->window = kit::CreateWindow(*form, caption, kit::CellRect(col, row, width, height), property);
+    form->window =
+        kit::CreateWindow(*form, caption, kit::CellRect(col, row, width, height), property);
     kit::AddForm(form);
     kit::CurrentLayer() = 0;
 
@@ -125,13 +121,11 @@ void EZ_FORM(std::string_view name, std::string_view parent, std::string_view ca
     loop.exec();
 }
 
-void EZ_UNLOADFORM(std::string_view form)
-{
+void EZ_UNLOADFORM(std::string_view form) {
     kit::UnloadForm(std::string(form), kit::CloseRequest::ByProgram);
 }
 
-std::string EZ_CURRENTFORM()
-{
+std::string EZ_CURRENTFORM() {
     if (auto owner = kit::OwnerOf(QApplication::activeWindow())) return owner->form->name;
     // No form of ours is active (another program is): the form loaded last stands in.
     const std::vector<kit::FormPtr> forms = kit::AllForms();

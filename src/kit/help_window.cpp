@@ -12,9 +12,8 @@
 namespace {
 
 class HelpWindow : public QWidget {
-public:
-    HelpWindow()
-    {
+  public:
+    HelpWindow() {
         setObjectName("HELP");
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle("Quorvane 2 Help");
@@ -48,8 +47,7 @@ public:
         resize(640, 480);
     }
 
-    void Show(const QUrl& page)
-    {
+    void Show(const QUrl& page) {
         if (browser_->source() != page) browser_->setSource(page);
         show();
         raise();
@@ -58,35 +56,35 @@ public:
 
     std::string Page() const { return kit::ToStdString(browser_->source().toLocalFile()); }
 
-private:
-    void Follow(const QUrl& link)
-    {
+  private:
+    void Follow(const QUrl& link) {
         const QUrl target = browser_->source().resolved(link);
-        if (target.isLocalFile() && QFileInfo::exists(target.toLocalFile())) browser_->setSource(target);
+        if (target.isLocalFile() && QFileInfo::exists(target.toLocalFile()))
+            browser_->setSource(target);
     }
 
     QTextBrowser* browser_ = new QTextBrowser(this);
 };
 
-QPointer<HelpWindow>& TheHelpWindow()
-{
+QPointer<HelpWindow>& TheHelpWindow() {
     static QPointer<HelpWindow> window;
     return window;
 }
 
 } // namespace
 
-void ShowHelpWindow(const std::string& htmlFile)
-{
+void ShowHelpWindow(const std::string& htmlFile) {
     const QFileInfo file(kit::ToQString(htmlFile));
     if (!file.isFile()) return;
     if (!TheHelpWindow()) TheHelpWindow() = new HelpWindow;
     TheHelpWindow()->Show(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
-std::string HelpWindowPage()
-{
-    return TheHelpWindow() && TheHelpWindow()->isVisible() ? TheHelpWindow()->Page() : std::string();
+std::string HelpWindowPage() {
+    return TheHelpWindow() && TheHelpWindow()->isVisible() ? TheHelpWindow()->Page()
+                                                           : std::string();
 }
 
-void CloseHelpWindow() { delete TheHelpWindow(); }
+void CloseHelpWindow() {
+    delete TheHelpWindow();
+}

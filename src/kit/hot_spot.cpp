@@ -9,10 +9,11 @@ namespace kit {
 HotSpot::HotSpot(std::string form, int id) : form_(std::move(form)), id_(id) {}
 
 // Taking the press keeps it from the form's face, which would start a drag.
-void HotSpot::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void HotSpot::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
-void HotSpot::mouseReleaseEvent(QMouseEvent* event)
-{
+void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         RaiseEvent(form_, id_, 1, 0);
 }

@@ -10,35 +10,32 @@ namespace kit {
 
 namespace {
 
-const std::map<int, int>& NamedKeys()
-{
+const std::map<int, int>& NamedKeys() {
     static const std::map<int, int> keys = {
-        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},       {Qt::Key_Backtab, 9},
-        {Qt::Key_Return, 13},   {Qt::Key_Enter, 13},    {Qt::Key_Pause, 19},
-        {Qt::Key_Escape, 27},   {Qt::Key_Space, 32},    {Qt::Key_PageUp, 33},
-        {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},      {Qt::Key_Home, 36},
-        {Qt::Key_Left, 37},     {Qt::Key_Up, 38},       {Qt::Key_Right, 39},
-        {Qt::Key_Down, 40},     {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},
+        {Qt::Key_Backspace, 8},   {Qt::Key_Tab, 9},     {Qt::Key_Backtab, 9},
+        {Qt::Key_Return, 13},     {Qt::Key_Enter, 13},  {Qt::Key_Pause, 19},
+        {Qt::Key_Escape, 27},     {Qt::Key_Space, 32},  {Qt::Key_PageUp, 33},
+        {Qt::Key_PageDown, 34},   {Qt::Key_End, 35},    {Qt::Key_Home, 36},
+        {Qt::Key_Left, 37},       {Qt::Key_Up, 38},     {Qt::Key_Right, 39},
+        {Qt::Key_Down, 40},       {Qt::Key_Insert, 45}, {Qt::Key_Delete, 46},
         {Qt::Key_Semicolon, 186}, {Qt::Key_Equal, 187}, {Qt::Key_Plus, 187},
-        {Qt::Key_Comma, 188},   {Qt::Key_Minus, 189},   {Qt::Key_Period, 190},
+        {Qt::Key_Comma, 188},     {Qt::Key_Minus, 189}, {Qt::Key_Period, 190},
         {Qt::Key_Slash, 191},
     };
     return keys;
 }
 
-const std::map<std::string, int>& KeyNames()
-{
+const std::map<std::string, int>& KeyNames() {
     static const std::map<std::string, int> names = {
-        {"ESC", 27},     {"ESCAPE", 27}, {"ENTER", 13}, {"RETURN", 13}, {"TAB", 9},
-        {"SPACE", 32},   {"BACK", 8},    {"DEL", 46},   {"DELETE", 46}, {"INS", 45},
-        {"INSERT", 45},  {"HOME", 36},   {"END", 35},   {"PGUP", 33},   {"PGDN", 34},
-        {"UP", 38},      {"DOWN", 40},   {"LEFT", 37},  {"RIGHT", 39},
+        {"ESC", 27},    {"ESCAPE", 27}, {"ENTER", 13}, {"RETURN", 13}, {"TAB", 9},
+        {"SPACE", 32},  {"BACK", 8},    {"DEL", 46},   {"DELETE", 46}, {"INS", 45},
+        {"INSERT", 45}, {"HOME", 36},   {"END", 35},   {"PGUP", 33},   {"PGDN", 34},
+        {"UP", 38},     {"DOWN", 40},   {"LEFT", 37},  {"RIGHT", 39},
     };
     return names;
 }
 
-int VirtualKeyOfName(std::string name)
-{
+int VirtualKeyOfName(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (auto found = KeyNames().find(name); found != KeyNames().end()) return found->second;
@@ -52,15 +49,15 @@ int VirtualKeyOfName(std::string name)
     return 0;
 }
 
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
     return text;
 }
 
-std::optional<AccelKey> ParsePair(std::string_view pair)
-{
+std::optional<AccelKey> ParsePair(std::string_view pair) {
     const std::size_t comma = pair.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
     std::string_view name = Trim(pair.substr(0, comma));
@@ -86,8 +83,7 @@ std::optional<AccelKey> ParsePair(std::string_view pair)
 
 } // namespace
 
-int VirtualKeyOf(const QKeyEvent& event)
-{
+int VirtualKeyOf(const QKeyEvent& event) {
     const int key = event.key();
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return key; // the same codes as upper-case ASCII
@@ -97,8 +93,7 @@ int VirtualKeyOf(const QKeyEvent& event)
     return found == NamedKeys().end() ? 0 : found->second;
 }
 
-std::vector<AccelKey> ParseKeyTable(std::string_view table)
-{
+std::vector<AccelKey> ParseKeyTable(std::string_view table) {
     std::vector<AccelKey> keys;
     while (!table.empty()) {
         const std::size_t bar = table.find('|');

@@ -12,9 +12,9 @@
 
 namespace kit {
 
-void ResetKit()
-{
-    for (const FormPtr& form : AllForms()) RemoveForm(*form);
+void ResetKit() {
+    for (const FormPtr& form : AllForms())
+        RemoveForm(*form);
     ResetDesignedForms();
     SetCallbacks(nullptr, nullptr);
     SetFormShownHook(nullptr);
@@ -28,20 +28,17 @@ void ResetKit()
     ResetPictures();
 }
 
-QWidget* FormWidget(std::string_view form)
-{
+QWidget* FormWidget(std::string_view form) {
     FormPtr owner = FindForm(form);
     return owner ? owner->window.data() : nullptr;
 }
 
-bool IsModalForm(std::string_view form)
-{
+bool IsModalForm(std::string_view form) {
     FormPtr owner = FindForm(form);
     return owner && owner->modal;
 }
 
-std::string FormOfWidget(const QWidget* widget)
-{
+std::string FormOfWidget(const QWidget* widget) {
     auto owner = OwnerOf(widget);
     return owner ? owner->form->name : std::string();
 }

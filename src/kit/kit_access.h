@@ -26,9 +26,9 @@ void SetProgramFolder(std::string folder);
 // Called once a form is shown and ready (after its code 86), before a modal form's loop.
 void SetFormShownHook(std::function<void(const std::string& form)> hook);
 
-QWidget* FormWidget(std::string_view form);        // nullptr when not loaded
+QWidget* FormWidget(std::string_view form); // nullptr when not loaded
 QWidget* ControlWidget(std::string_view form, int id);
 bool IsModalForm(std::string_view form);
-std::string FormOfWidget(const QWidget* widget);   // "" for a widget that is not a form's
+std::string FormOfWidget(const QWidget* widget); // "" for a widget that is not a form's
 
 } // namespace kit

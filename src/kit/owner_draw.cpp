@@ -20,17 +20,15 @@ struct DrawTarget {
     QAbstractButton* button = nullptr;
 };
 
-std::map<int, DrawTarget>& Handles()
-{
+std::map<int, DrawTarget>& Handles() {
     static std::map<int, DrawTarget> handles;
     return handles;
 }
 
 // A handle that lives as long as one paint of one button.
 class ScopedHandle {
-public:
-    ScopedHandle(QPainter& painter, QAbstractButton& button)
-    {
+  public:
+    ScopedHandle(QPainter& painter, QAbstractButton& button) {
         static int lastHandle = 0;
         handle_ = ++lastHandle;
         Handles()[handle_] = {&painter, &button};
@@ -40,14 +38,13 @@ public:
     ScopedHandle& operator=(const ScopedHandle&) = delete;
     int value() const { return handle_; }
 
-private:
+  private:
     int handle_ = 0;
 };
 
 enum class ButtonLook { Raised, RoundedRaised, Etched, Flat };
 
-QPainterPath OutlineOf(QRectF area, ButtonLook look)
-{
+QPainterPath OutlineOf(QRectF area, ButtonLook look) {
     QPainterPath path;
     if (look == ButtonLook::RoundedRaised)
         path.addRoundedRect(area, kButtonCornerRadius, kButtonCornerRadius);
@@ -58,8 +55,7 @@ QPainterPath OutlineOf(QRectF area, ButtonLook look)
 
 // Light on the top and left inner edges, shade on the bottom and right: a raised face; the
 // two swap while the button is held down.
-void DrawBevel(QPainter& painter, QRect area, QColor light, QColor shade)
-{
+void DrawBevel(QPainter& painter, QRect area, QColor light, QColor shade) {
     painter.setPen(light);
     painter.drawLine(area.left() + 1, area.top() + 1, area.right() - 1, area.top() + 1);
     painter.drawLine(area.left() + 1, area.top() + 1, area.left() + 1, area.bottom() - 1);
@@ -68,8 +64,7 @@ void DrawBevel(QPainter& painter, QRect area, QColor light, QColor shade)
     painter.drawLine(area.right() - 1, area.top() + 1, area.right() - 1, area.bottom() - 1);
 }
 
-void DrawFace(QPainter& painter, const QAbstractButton& button, QColor face, ButtonLook look)
-{
+void DrawFace(QPainter& painter, const QAbstractButton& button, QColor face, ButtonLook look) {
     const QRect area = button.rect();
     const bool down = button.isDown();
     const QPainterPath outline = OutlineOf(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), look);
@@ -88,8 +83,7 @@ void DrawFace(QPainter& painter, const QAbstractButton& button, QColor face, But
 }
 
 void DrawCaption(QPainter& painter, const QAbstractButton& button, QColor face, QColor text,
-                 int font, ButtonLook look)
-{
+                 int font, ButtonLook look) {
     const int shift = button.isDown() && look != ButtonLook::Flat ? 1 : 0;
     const QRect area = button.rect().translated(shift, shift);
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
@@ -112,8 +106,7 @@ void DrawCaption(QPainter& painter, const QAbstractButton& button, QColor face, 
 }
 
 void DrawButton(std::string_view form, int id, int handle, int face, int text, int font,
-                ButtonLook look)
-{
+                ButtonLook look) {
     auto target = Handles().find(handle);
     if (target == Handles().end() || ControlWidget(form, id) != target->second.button) return;
     QPainter& painter = *target->second.painter;
@@ -128,17 +121,17 @@ void DrawButton(std::string_view form, int id, int handle, int face, int text, i
 
 } // namespace
 
-QRegion RoundedButtonRegion(QSize size)
-{
+QRegion RoundedButtonRegion(QSize size) {
     QPainterPath path;
     path.addRoundedRect(QRectF(QPointF(0, 0), size), kButtonCornerRadius, kButtonCornerRadius);
     return QRegion(path.toFillPolygon().toPolygon());
 }
 
-OwnerDrawnButton::OwnerDrawnButton() { setAutoDefault(false); }
+OwnerDrawnButton::OwnerDrawnButton() {
+    setAutoDefault(false);
+}
 
-void OwnerDrawnButton::paintEvent(QPaintEvent*)
-{
+void OwnerDrawnButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     ScopedHandle handle(painter, *this);
     if (auto owner = OwnerOf(this)) RaiseEvent(owner->form->name, owner->id, 300, handle.value());
@@ -146,22 +139,18 @@ void OwnerDrawnButton::paintEvent(QPaintEvent*)
 
 } // namespace kit
 
-void EZ_DRAW3DBUTTON(std::string_view form, int id, int handle, int face, int text, int font)
-{
+void EZ_DRAW3DBUTTON(std::string_view form, int id, int handle, int face, int text, int font) {
     kit::DrawButton(form, id, handle, face, text, font, kit::ButtonLook::Raised);
 }
 
-void EZ_DRAW3DBUTTONRR(std::string_view form, int id, int handle, int face, int text, int font)
-{
+void EZ_DRAW3DBUTTONRR(std::string_view form, int id, int handle, int face, int text, int font) {
     kit::DrawButton(form, id, handle, face, text, font, kit::ButtonLook::RoundedRaised);
 }
 
-void EZ_DRAW3DBUTTONE(std::string_view form, int id, int handle, int face, int text, int font)
-{
+void EZ_DRAW3DBUTTONE(std::string_view form, int id, int handle, int face, int text, int font) {
     kit::DrawButton(form, id, handle, face, text, font, kit::ButtonLook::Etched);
 }
 
-void EZ_DRAWCOLORBUTTON(std::string_view form, int id, int handle, int face, int text, int font)
-{
+void EZ_DRAWCOLORBUTTON(std::string_view form, int id, int handle, int face, int text, int font) {
     kit::DrawButton(form, id, handle, face, text, font, kit::ButtonLook::Flat);
 }

@@ -9,27 +9,26 @@ namespace kit {
 
 namespace {
 
-std::string& ProgramFolderOverride()
-{
+std::string& ProgramFolderOverride() {
     static std::string folder;
     return folder;
 }
 
 } // namespace
 
-void SetProgramFolder(std::string folder)
-{
+void SetProgramFolder(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     ProgramFolderOverride() = std::move(folder);
 }
 
 } // namespace kit
 
-std::string EZ_APPPATH()
-{
+std::string EZ_APPPATH() {
     if (!kit::ProgramFolderOverride().empty()) return kit::ProgramFolderOverride();
     return kit::ToStdString(QCoreApplication::applicationDirPath()) + "/";
 }
 
 // The desktop has one beep: every sound name plays it.
-void EZ_PLAYBEEP(std::string_view /*sound*/) { QApplication::beep(); }
+void EZ_PLAYBEEP(std::string_view /*sound*/) {
+    QApplication::beep();
+}

@@ -19,28 +19,26 @@ namespace kit {
 
 namespace {
 
-QPointer<QEventLoop>& RunningLoop()
-{
+QPointer<QEventLoop>& RunningLoop() {
     static QPointer<QEventLoop> loop;
     return loop;
 }
 
 } // namespace
 
-void QuitRunLoop()
-{
+void QuitRunLoop() {
     if (RunningLoop()) RunningLoop()->exit();
 }
 
 } // namespace kit
 
 // Runs in the application the caller already has (a test's, for one), or makes its own.
-int EZ_GUIRUN(int& argc, char** argv, EZStartProc start, EZEventProc event, EZDesignProc design)
-{
+int EZ_GUIRUN(int& argc, char** argv, EZStartProc start, EZEventProc event, EZDesignProc design) {
     std::unique_ptr<QApplication> ownApplication;
     if (!QApplication::instance()) ownApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    if (QFile::exists(":/pictures/icon.png")) QApplication::setWindowIcon(QIcon(":/pictures/icon.png"));
+    if (QFile::exists(":/pictures/icon.png"))
+        QApplication::setWindowIcon(QIcon(":/pictures/icon.png"));
     kit::RegisterBundledFonts();
     kit::SetCallbacks(event, design);
     if (start) start(0);
@@ -58,8 +56,7 @@ int EZ_GUIRUN(int& argc, char** argv, EZStartProc start, EZEventProc event, EZDe
 // when a few milliseconds have passed: a run calls this after every game, over a billion
 // times, and Qt's event processing costs far more than a game. The count between clock reads
 // adapts so that the clock is read about every half millisecond whatever the caller's pace.
-void EZ_DOEVENTS(int /*hint*/)
-{
+void EZ_DOEVENTS(int /*hint*/) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kHandOverEvery = std::chrono::milliseconds(5);
     constexpr auto kReadClockEvery = std::chrono::microseconds(500);

@@ -7,11 +7,12 @@
 
 namespace kit {
 
-inline QString ToQString(std::string_view text)
-{
+inline QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline std::string ToStdString(const QString& text) { return text.toUtf8().toStdString(); }
+inline std::string ToStdString(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 
 } // namespace kit

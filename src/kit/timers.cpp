@@ -9,8 +9,7 @@
 #include <cmath>
 
 // A tick is code 7 with the timer's ID. Starting a running timer restarts it at the new rate.
-void EZ_STARTTIMER(std::string_view form, int id, float seconds)
-{
+void EZ_STARTTIMER(std::string_view form, int id, float seconds) {
     kit::FormPtr owner = kit::FindForm(form);
     if (!owner || !owner->window) return;
     QPointer<QTimer>& timer = owner->timers[id];
@@ -22,8 +21,7 @@ void EZ_STARTTIMER(std::string_view form, int id, float seconds)
     timer->start(std::max(1, static_cast<int>(std::lround(seconds * 1000.0f))));
 }
 
-void EZ_STOPTIMER(std::string_view form, int id)
-{
+void EZ_STOPTIMER(std::string_view form, int id) {
     kit::FormPtr owner = kit::FindForm(form);
     if (!owner) return;
     auto found = owner->timers.find(id);

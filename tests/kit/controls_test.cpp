@@ -10,16 +10,14 @@ namespace kittest {
 namespace {
 
 class ControlsTest : public KitTest {
-protected:
-    void Load(Design design)
-    {
+  protected:
+    void Load(Design design) {
         OnDesign(std::move(design));
         EZ_FORM("F", "", "F", 0, 0, 40, 20, "");
     }
 };
 
-TEST_F(ControlsTest, EditBoxLettersShapeWhatCanBeTyped)
-{
+TEST_F(ControlsTest, EditBoxLettersShapeWhatCanBeTyped) {
     struct Case {
         const char* property;
         const char* typed;
@@ -44,8 +42,7 @@ TEST_F(ControlsTest, EditBoxLettersShapeWhatCanBeTyped)
     }
 }
 
-TEST_F(ControlsTest, WritingABoxReportsTheChangeBeforeTheWriteReturns)
-{
+TEST_F(ControlsTest, WritingABoxReportsTheChangeBeforeTheWriteReturns) {
     Load([](const std::string&) { EZ_TEXT(6, 1, 1, 10, 1.25, "", "EST"); });
     std::string seenDuringChange;
     OnEvent([&](const Event& event, int&) {
@@ -59,8 +56,7 @@ TEST_F(ControlsTest, WritingABoxReportsTheChangeBeforeTheWriteReturns)
     EXPECT_EQ(seenDuringChange, "2,9641");
 }
 
-TEST_F(ControlsTest, LabelsBreakLinesAtBarsAndTransparentOnesPaintNoBackground)
-{
+TEST_F(ControlsTest, LabelsBreakLinesAtBarsAndTransparentOnesPaintNoBackground) {
     Load([](const std::string&) {
         EZ_COLOR(0, 15);
         EZ_LABEL(5, 1, 1, 20, 2, "one|two", "C");
@@ -74,8 +70,7 @@ TEST_F(ControlsTest, LabelsBreakLinesAtBarsAndTransparentOnesPaintNoBackground)
     EXPECT_FALSE(qvtest::FindControl("F", 6)->autoFillBackground());
 }
 
-TEST_F(ControlsTest, CheckBoxesReportClicksByPointerAndSpaceButNotWhenWritten)
-{
+TEST_F(ControlsTest, CheckBoxesReportClicksByPointerAndSpaceButNotWhenWritten) {
     Load([](const std::string&) { EZ_CHECKBOX(100, 1, 1, 2, 1, "", "T"); });
     qvtest::Click("F", 100);
     EXPECT_EQ(EZ_GETCHECK("F", 100), 1);
@@ -85,12 +80,12 @@ TEST_F(ControlsTest, CheckBoxesReportClicksByPointerAndSpaceButNotWhenWritten)
     EZ_SETCHECK("F", 100, 5);
     EXPECT_EQ(EZ_GETCHECK("F", 100), 1);
     std::vector<int> clicks;
-    for (const Event& event : Events(1)) clicks.push_back(event.id);
+    for (const Event& event : Events(1))
+        clicks.push_back(event.id);
     EXPECT_EQ(clicks, (std::vector<int>{100, 100}));
 }
 
-TEST_F(ControlsTest, ALayerIsShownAloneBesideLayerZero)
-{
+TEST_F(ControlsTest, ALayerIsShownAloneBesideLayerZero) {
     Load([](const std::string&) {
         for (int layer : {1, 2, 3, 0}) {
             EZ_SETLAYER(layer);
@@ -106,8 +101,7 @@ TEST_F(ControlsTest, ALayerIsShownAloneBesideLayerZero)
     EXPECT_EQ(EZ_GETTEXT("F", 103), "hidden controls keep their texts");
 }
 
-TEST_F(ControlsTest, EnablingAndTheEnabledQuery)
-{
+TEST_F(ControlsTest, EnablingAndTheEnabledQuery) {
     Load([](const std::string&) { EZ_ODBUTTON(810, 1, 1, 6, 1.25, "Start", "AT"); });
     EXPECT_NE(EZ_ISCONTROL("F", 810, "E"), 0);
     EZ_DISABLEC("F", 810);
@@ -119,8 +113,7 @@ TEST_F(ControlsTest, EnablingAndTheEnabledQuery)
     EXPECT_EQ(Events(1).size(), 1u);
 }
 
-TEST_F(ControlsTest, ColoursFollowTheTableAndMinusOneRestoresTheDefault)
-{
+TEST_F(ControlsTest, ColoursFollowTheTableAndMinusOneRestoresTheDefault) {
     EZ_DEFCOLORL(36, 0xFEFCFC);
     EZ_DEFSYSTEMCOLOR(750, 15);
     Load([](const std::string&) { EZ_TEXT(6, 1, 1, 10, 1.25, "", "EST"); });
@@ -137,8 +130,7 @@ TEST_F(ControlsTest, ColoursFollowTheTableAndMinusOneRestoresTheDefault)
     EXPECT_EQ(box->palette().color(QPalette::Base), box->palette().color(QPalette::Button));
 }
 
-TEST_F(ControlsTest, ASecondControlWithTheSameIdIsNotMade)
-{
+TEST_F(ControlsTest, ASecondControlWithTheSameIdIsNotMade) {
     Load([](const std::string&) {
         EZ_LABEL(5, 1, 1, 5, 1, "first", "");
         EZ_LABEL(5, 1, 2, 5, 1, "second", "");

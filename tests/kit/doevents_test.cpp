@@ -13,8 +13,7 @@ class DoEventsTest : public KitTest {};
 
 // A run that yields after every game: the results timer and a click on Stop both get through,
 // and the run ends soon after the click (bounded here only so a fault cannot hang the test).
-TEST_F(DoEventsTest, TimerTicksAndAStopClickArriveDuringALongLoop)
-{
+TEST_F(DoEventsTest, TimerTicksAndAStopClickArriveDuringALongLoop) {
     OnDesign([](const std::string&) { EZ_ODBUTTON(810, 1, 1, 6, 1.25, "Stop", "AT"); });
     int ticks = 0;
     bool stopRequested = false;
@@ -37,13 +36,13 @@ TEST_F(DoEventsTest, TimerTicksAndAStopClickArriveDuringALongLoop)
     EXPECT_GT(games, 1000);
 }
 
-TEST_F(DoEventsTest, RestartingATimerReplacesItAndStoppingTwiceIsHarmless)
-{
+TEST_F(DoEventsTest, RestartingATimerReplacesItAndStoppingTwiceIsHarmless) {
     EZ_FORM("QV", "", "Quorvane 2", 0, 0, 20, 10, "");
     EZ_STARTTIMER("QV", 3, 100.0f);
     EZ_STARTTIMER("QV", 3, 0.01f);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (Events(7).empty() && std::chrono::steady_clock::now() < giveUp) qvtest::ProcessEvents();
+    while (Events(7).empty() && std::chrono::steady_clock::now() < giveUp)
+        qvtest::ProcessEvents();
     EZ_STOPTIMER("QV", 3);
     EZ_STOPTIMER("QV", 3);
     EZ_STOPTIMER("QV", 4);

@@ -15,10 +15,11 @@ namespace {
 
 class DrawingTest : public KitTest {};
 
-QColor PixelOf(QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); }
+QColor PixelOf(QWidget* widget, QPoint at) {
+    return widget->grab().toImage().pixelColor(at);
+}
 
-TEST_F(DrawingTest, OwnerDrawnButtonsArePaintedThroughTheirHandleDuringCode300)
-{
+TEST_F(DrawingTest, OwnerDrawnButtonsArePaintedThroughTheirHandleDuringCode300) {
     OnDesign([](const std::string&) {
         EZ_ODBUTTON(810, 1, 1, 6, 1.25, "Start", "AT");
         EZ_SETREGION("F", 810, -2, 0);
@@ -42,8 +43,7 @@ TEST_F(DrawingTest, OwnerDrawnButtonsArePaintedThroughTheirHandleDuringCode300)
     EXPECT_TRUE(region.contains(QPoint(24, 0)));
 }
 
-TEST_F(DrawingTest, TooltipsAreAskedForWhenWantedAndOnlyForRegisteredControls)
-{
+TEST_F(DrawingTest, TooltipsAreAskedForWhenWantedAndOnlyForRegisteredControls) {
     OnDesign([](const std::string&) {
         EZ_CHECKBOX(100, 1, 1, 2, 1, "", "T");
         EZ_ADDTOOLTIP("F", 100);
@@ -62,12 +62,12 @@ TEST_F(DrawingTest, TooltipsAreAskedForWhenWantedAndOnlyForRegisteredControls)
     EXPECT_EQ(Events(8).front().id, 100);
 }
 
-TEST_F(DrawingTest, AShapedFormIsFramelessPictureSizedAndOutlinedByThePicture)
-{
+TEST_F(DrawingTest, AShapedFormIsFramelessPictureSizedAndOutlinedByThePicture) {
     QImage skin(40, 20, QImage::Format_RGB32);
     skin.fill(Qt::magenta);
     for (int y = 2; y < 18; ++y)
-        for (int x = 2; x < 38; ++x) skin.setPixelColor(x, y, Qt::blue);
+        for (int x = 2; x < 38; ++x)
+            skin.setPixelColor(x, y, Qt::blue);
     ASSERT_TRUE(skin.save(QString::fromStdString(ProgramFolder() + "skin.bmp")));
     EZ_DEFIMAGEFOLDER("");
     const int picture = EZ_LOADPICTURE("skin.bmp");
@@ -83,8 +83,7 @@ TEST_F(DrawingTest, AShapedFormIsFramelessPictureSizedAndOutlinedByThePicture)
     EXPECT_EQ(PixelOf(form, {20, 10}), QColor(Qt::blue));
 }
 
-TEST_F(DrawingTest, AMissingPictureGivesAnEmptyFaceAndNoCrash)
-{
+TEST_F(DrawingTest, AMissingPictureGivesAnEmptyFaceAndNoCrash) {
     EZ_DEFIMAGEFOLDER("Images");
     const int picture = EZ_LOADPICTURE("$NO_SUCH_PICTURE");
     EXPECT_EQ(picture, 0);
@@ -100,8 +99,7 @@ TEST_F(DrawingTest, AMissingPictureGivesAnEmptyFaceAndNoCrash)
     EXPECT_TRUE(form->mask().isEmpty());
 }
 
-TEST_F(DrawingTest, TextIsMeasuredInCellsWithTahomaAtWindowsSizes)
-{
+TEST_F(DrawingTest, TextIsMeasuredInCellsWithTahomaAtWindowsSizes) {
     EZ_DEFFONT(10, "Tahoma", 10, "BV");
     EZ_DEFFONT(9, "NoSuchFace", 16, "L+SV");
     const QFontInfo tahoma(kit::NumberedFont(10));

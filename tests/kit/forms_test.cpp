@@ -14,14 +14,12 @@ namespace {
 
 class FormsTest : public KitTest {};
 
-void DesignLabelAndBox(const std::string&)
-{
+void DesignLabelAndBox(const std::string&) {
     EZ_LABEL(5, 1, 1, 10, 1, "Hello", "");
     EZ_TEXT(6, 1, 2, 10, 1.25, "", "EST");
 }
 
-TEST_F(FormsTest, FormsAndControlsAreNamedForTestsAndAssistiveTechnology)
-{
+TEST_F(FormsTest, FormsAndControlsAreNamedForTestsAndAssistiveTechnology) {
     OnDesign(DesignLabelAndBox);
     EZ_FORM("F", "", "Caption of F", 0, 0, 20, 10, "");
     QWidget* form = qvtest::FindForm("F");
@@ -37,8 +35,7 @@ TEST_F(FormsTest, FormsAndControlsAreNamedForTestsAndAssistiveTechnology)
     EXPECT_EQ(label->accessibleName(), "Bye");
 }
 
-TEST_F(FormsTest, LoadingEventsComeOnceInOrderWithTheControlsInPlace)
-{
+TEST_F(FormsTest, LoadingEventsComeOnceInOrderWithTheControlsInPlace) {
     OnDesign(DesignLabelAndBox);
     bool controlsThereAtLoad = false;
     OnEvent([&](const Event& event, int&) {
@@ -52,18 +49,17 @@ TEST_F(FormsTest, LoadingEventsComeOnceInOrderWithTheControlsInPlace)
     EXPECT_TRUE(controlsThereAtLoad);
 }
 
-TEST_F(FormsTest, LoadingEventsCanBeTurnedOffForTheNextForm)
-{
+TEST_F(FormsTest, LoadingEventsCanBeTurnedOffForTheNextForm) {
     EZ_ALLOWLOADINGEVENT(0);
     EZ_FORM("A", "", "A", 0, 0, 5, 5, "");
     EZ_FORM("B", "", "B", 0, 0, 5, 5, "");
     std::vector<std::string> ready;
-    for (const Event& event : Events(86)) ready.push_back(event.form);
+    for (const Event& event : Events(86))
+        ready.push_back(event.form);
     EXPECT_EQ(ready, std::vector<std::string>{"B"});
 }
 
-TEST_F(FormsTest, ModalFormReturnsOnceUnloadedAndReportsItsCloseFirst)
-{
+TEST_F(FormsTest, ModalFormReturnsOnceUnloadedAndReportsItsCloseFirst) {
     OnDesign([](const std::string&) { EZ_BUTTON(11, 1, 1, 8, 1.5, "&OK", "TA"); });
     OnEvent([](const Event& event, int&) {
         if (event.id == 11 && event.code == 1) EZ_UNLOADFORM(event.form);
@@ -77,8 +73,7 @@ TEST_F(FormsTest, ModalFormReturnsOnceUnloadedAndReportsItsCloseFirst)
     EXPECT_NE(qvtest::FindForm("MAIN"), nullptr);
 }
 
-TEST_F(FormsTest, ModalFormCentresOnItsOwner)
-{
+TEST_F(FormsTest, ModalFormCentresOnItsOwner) {
     EZ_FORM("MAIN", "", "Main", 0, 0, 40, 20, "");
     EZ_RESIZEFORM("MAIN", 10, 5, 40, 20, -1);
     qvtest::AnswerWhenShown("BOX", [] {
@@ -92,8 +87,7 @@ TEST_F(FormsTest, ModalFormCentresOnItsOwner)
 }
 
 // A long run keeps writing to a form that the user closes in the middle of it.
-TEST_F(FormsTest, UnloadingDuringItsOwnHandlerOrALongRunIsHarmless)
-{
+TEST_F(FormsTest, UnloadingDuringItsOwnHandlerOrALongRunIsHarmless) {
     OnDesign([](const std::string&) {
         EZ_LABEL(5, 1, 1, 10, 1, "", "");
         EZ_BUTTON(11, 1, 3, 8, 1.5, "Close", "T");
@@ -116,8 +110,7 @@ TEST_F(FormsTest, UnloadingDuringItsOwnHandlerOrALongRunIsHarmless)
     qvtest::ProcessEvents();
 }
 
-TEST_F(FormsTest, EveryOperationOnAMissingFormOrControlDoesNothing)
-{
+TEST_F(FormsTest, EveryOperationOnAMissingFormOrControlDoesNothing) {
     EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
     for (std::string_view form : {"NOPE", "F"}) {
         SCOPED_TRACE(std::string(form));
@@ -150,8 +143,7 @@ TEST_F(FormsTest, EveryOperationOnAMissingFormOrControlDoesNothing)
     EXPECT_TRUE(Events(0).empty());
 }
 
-TEST_F(FormsTest, UserDataIsKeptPerFormAndIndex)
-{
+TEST_F(FormsTest, UserDataIsKeptPerFormAndIndex) {
     EZ_FORM("A", "", "A", 0, 0, 5, 5, "");
     EZ_FORM("B", "", "B", 0, 0, 5, 5, "");
     EZ_SETUSERDATA("A", 11, -7);
@@ -161,16 +153,15 @@ TEST_F(FormsTest, UserDataIsKeptPerFormAndIndex)
     EXPECT_EQ(EZ_GETUSERDATA("A", 12), 0);
 }
 
-void SendMouse(QWidget* target, QEvent::Type type, QPoint local, QPoint global)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, QPoint global) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, QPointF(local), QPointF(global), Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
 
 // Without a window manager to move it, the kit moves the window itself.
-TEST_F(FormsTest, PressingTheFaceOrALabelLetsTheProgramDragTheForm)
-{
+TEST_F(FormsTest, PressingTheFaceOrALabelLetsTheProgramDragTheForm) {
     OnDesign([](const std::string&) {
         EZ_LABEL(5, 1, 1, 10, 1, "Games", "CI");
         EZ_BUTTON(11, 1, 3, 8, 1.5, "OK", "T");
@@ -201,16 +192,14 @@ TEST_F(FormsTest, PressingTheFaceOrALabelLetsTheProgramDragTheForm)
 int closesSeen = 0;
 bool refuseClose = true;
 
-void RefusingHandler(const std::string&, int id, int code, int&, int& cancel)
-{
+void RefusingHandler(const std::string&, int id, int code, int&, int& cancel) {
     if (id == 0 && code == 0) {
         ++closesSeen;
         cancel = refuseClose ? 1 : 0;
     }
 }
 
-TEST_F(FormsTest, TheWindowSystemsCloseIsReportedAndMayBeRefused)
-{
+TEST_F(FormsTest, TheWindowSystemsCloseIsReportedAndMayBeRefused) {
     UseCallbacks(RefusingHandler, nullptr);
     closesSeen = 0;
     refuseClose = true;
@@ -224,19 +213,16 @@ TEST_F(FormsTest, TheWindowSystemsCloseIsReportedAndMayBeRefused)
     EXPECT_EQ(qvtest::FindForm("F"), nullptr);
 }
 
-void StartWithOneForm(int)
-{
+void StartWithOneForm(int) {
     EZ_FORM("RUN", "", "Run", 0, 0, 10, 5, "");
     EZ_STARTTIMER("RUN", 3, 0.01f);
 }
 
-void UnloadOnTick(const std::string& form, int id, int code, int&, int&)
-{
+void UnloadOnTick(const std::string& form, int id, int code, int&, int&) {
     if (id == 3 && code == 7) EZ_UNLOADFORM(form);
 }
 
-TEST_F(FormsTest, GuiRunReturnsWhenNoFormIsLeft)
-{
+TEST_F(FormsTest, GuiRunReturnsWhenNoFormIsLeft) {
     int argc = 1;
     char name[] = "kit_tests";
     char* argv[] = {name, nullptr};

@@ -11,18 +11,18 @@
 namespace {
 
 class HelpWindowTest : public qvtest::GuiTest {
-protected:
-    std::string WritePage(const std::string& name, const std::string& body)
-    {
+  protected:
+    std::string WritePage(const std::string& name, const std::string& body) {
         const std::string path = ProgramFolder() + name;
         QFile file(QString::fromStdString(path));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(("<html><head><title>" + name + "</title></head><body>" + body + "</body></html>").c_str());
+        file.write(
+            ("<html><head><title>" + name + "</title></head><body>" + body + "</body></html>")
+                .c_str());
         return path;
     }
 
-    static QWidget* Find(const char* name)
-    {
+    static QWidget* Find(const char* name) {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (QWidget* found = top->objectName() == name ? top : top->findChild<QWidget*>(name))
                 return found;
@@ -30,9 +30,9 @@ protected:
     }
 };
 
-TEST_F(HelpWindowTest, FollowsLocalLinksAndGoesBackAndForward)
-{
-    const std::string games = WritePage("14.html", "<a href=\"16.html\">Results</a> <a href=\"https://example.com/\">web</a>");
+TEST_F(HelpWindowTest, FollowsLocalLinksAndGoesBackAndForward) {
+    const std::string games = WritePage(
+        "14.html", "<a href=\"16.html\">Results</a> <a href=\"https://example.com/\">web</a>");
     const std::string results = WritePage("16.html", "Results page");
     ShowHelpWindow(games);
     EXPECT_EQ(HelpWindowPage(), games);
@@ -49,8 +49,7 @@ TEST_F(HelpWindowTest, FollowsLocalLinksAndGoesBackAndForward)
     EXPECT_EQ(HelpWindowPage(), results);
 }
 
-TEST_F(HelpWindowTest, OneWindowServesEveryPageAndAMissingPageShowsNothing)
-{
+TEST_F(HelpWindowTest, OneWindowServesEveryPageAndAMissingPageShowsNothing) {
     ShowHelpWindow(ProgramFolder() + "Help/99.html");
     EXPECT_EQ(HelpWindowPage(), "");
     EXPECT_EQ(Find("HELP"), nullptr);

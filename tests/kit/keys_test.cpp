@@ -9,10 +9,9 @@ namespace kittest {
 namespace {
 
 class KeysTest : public KitTest {
-protected:
+  protected:
     // Three boxes, the middle one disabled, then a button on layer 1 and a box on layer 2.
-    void LoadGrid()
-    {
+    void LoadGrid() {
         OnDesign([](const std::string&) {
             EZ_TEXT(105, 1, 1, 3, 1.25, "", "CENST");
             EZ_TEXT(110, 5, 1, 3, 1.25, "", "CENST");
@@ -29,8 +28,7 @@ protected:
     }
 };
 
-TEST_F(KeysTest, KeyTablesReadNamesModifiersAndCommands)
-{
+TEST_F(KeysTest, KeyTablesReadNamesModifiersAndCommands) {
     const auto keys = kit::ParseKeyTable("ESC,1000|%F1,1105|F10,1420|^+A,7|bad|F99,1|Q,x|F4,1520");
     ASSERT_EQ(keys.size(), 5u);
     EXPECT_EQ(keys[0].virtualKey, 27);
@@ -43,8 +41,7 @@ TEST_F(KeysTest, KeyTablesReadNamesModifiersAndCommands)
     EXPECT_EQ(keys[4].command, 1520);
 }
 
-TEST_F(KeysTest, ATableKeyRaisesItsCommandOnlyAndANewTableReplacesTheOld)
-{
+TEST_F(KeysTest, ATableKeyRaisesItsCommandOnlyAndANewTableReplacesTheOld) {
     LoadGrid();
     EZ_DEFACCEL("QV", "ESC,1000|%F1,1105|F4,1520");
     qvtest::Focus("QV", 105);
@@ -55,29 +52,30 @@ TEST_F(KeysTest, ATableKeyRaisesItsCommandOnlyAndANewTableReplacesTheOld)
     qvtest::PressKey("QV", Qt::Key_Escape);
     qvtest::PressKey("QV", Qt::Key_F1);
     std::vector<int> commands;
-    for (const Event& event : Events(1)) commands.push_back(event.id);
+    for (const Event& event : Events(1))
+        commands.push_back(event.id);
     EXPECT_EQ(commands, (std::vector<int>{1105, 1510, 911}));
     // Keys outside the table reach the control as code 30; table keys never do.
     std::vector<int> keys;
-    for (const Event& event : Events(30)) keys.push_back(event.value);
+    for (const Event& event : Events(30))
+        keys.push_back(event.value);
     EXPECT_EQ(keys, (std::vector<int>{112, 115}));
 }
 
-TEST_F(KeysTest, KeyEventsCarryWindowsKeyCodes)
-{
+TEST_F(KeysTest, KeyEventsCarryWindowsKeyCodes) {
     LoadGrid();
     qvtest::Focus("QV", 105);
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_A, Qt::Key_7,
                         Qt::Key_F12, Qt::Key_Delete})
         qvtest::PressKey("QV", key);
     std::vector<int> codes;
-    for (const Event& event : Events(30)) codes.push_back(event.value);
+    for (const Event& event : Events(30))
+        codes.push_back(event.value);
     EXPECT_EQ(codes, (std::vector<int>{27, 13, 13, 65, 55, 123, 46}));
     EXPECT_EQ(Events(30).front().id, 105);
 }
 
-TEST_F(KeysTest, EnterRewrittenAsTabMovesOnSkippingDisabledAndHiddenControls)
-{
+TEST_F(KeysTest, EnterRewrittenAsTabMovesOnSkippingDisabledAndHiddenControls) {
     LoadGrid();
     OnEvent([](const Event& event, int& value) {
         if (event.code == 30 && value == 13) value = 9;
@@ -97,8 +95,7 @@ TEST_F(KeysTest, EnterRewrittenAsTabMovesOnSkippingDisabledAndHiddenControls)
     EXPECT_EQ(focus[1], std::make_pair(115, 3));
 }
 
-TEST_F(KeysTest, ShiftTabGoesBackAndKeyEventsCanBeLeftOff)
-{
+TEST_F(KeysTest, ShiftTabGoesBackAndKeyEventsCanBeLeftOff) {
     EZ_ALLOWKEYEVENTS(0);
     LoadGrid();
     qvtest::Focus("QV", 115);
@@ -109,8 +106,7 @@ TEST_F(KeysTest, ShiftTabGoesBackAndKeyEventsCanBeLeftOff)
     EXPECT_TRUE(Events(30).empty());
 }
 
-TEST_F(KeysTest, ADialogCanAskForKeyEventsForItselfAlone)
-{
+TEST_F(KeysTest, ADialogCanAskForKeyEventsForItselfAlone) {
     EZ_ALLOWKEYEVENTS(0);
     OnDesign([](const std::string& form) {
         EZ_BUTTON(11, 1, 1, 8, 1.5, "&OK", "TA");

@@ -22,14 +22,12 @@ struct Answer {
     std::function<void()> action;
 };
 
-std::deque<Answer>& Answers()
-{
+std::deque<Answer>& Answers() {
     static std::deque<Answer> answers;
     return answers;
 }
 
-void EnsureApplication()
-{
+void EnsureApplication() {
     if (QApplication::instance()) return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
@@ -40,22 +38,19 @@ void EnsureApplication()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void UnloadWithFailure(const std::string& form, const char* why)
-{
+void UnloadWithFailure(const std::string& form, const char* why) {
     ADD_FAILURE() << "modal form " << form << ' ' << why << "; the test closed it";
     EZ_UNLOADFORM(form);
 }
 
-void WaitUntilActive(QWidget* window, std::string_view form)
-{
+void WaitUntilActive(QWidget* window, std::string_view form) {
     // Focus and keys reach only the active window, and activation arrives as an event.
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window, 2000))
         ADD_FAILURE() << "form " << form << " did not become active";
 }
 
-void OnFormShown(const std::string& form)
-{
+void OnFormShown(const std::string& form) {
     const bool modal = kit::IsModalForm(form);
     if (!Answers().empty() && Answers().front().form == form) {
         QTimer::singleShot(0, [form, action = std::move(Answers().front().action)] {
@@ -74,8 +69,7 @@ void OnFormShown(const std::string& form)
     });
 }
 
-QWidget* RequireControl(std::string_view form, int id)
-{
+QWidget* RequireControl(std::string_view form, int id) {
     QWidget* widget = FindControl(form, id);
     if (!widget) ADD_FAILURE() << "no control " << form << ':' << id;
     return widget;
@@ -86,8 +80,7 @@ QWidget* RequireControl(std::string_view form, int id)
 GuiTest::GuiTest() = default;
 GuiTest::~GuiTest() = default;
 
-void GuiTest::SetUp()
-{
+void GuiTest::SetUp() {
     EnsureApplication();
     kit::ResetKit();
     Answers().clear();
@@ -102,8 +95,7 @@ void GuiTest::SetUp()
     EZ_ALLOWCURSOREVENTS(1);
 }
 
-void GuiTest::TearDown()
-{
+void GuiTest::TearDown() {
     for (const Answer& answer : Answers())
         ADD_FAILURE() << "an answer for " << answer.form << " was never used: it never showed";
     Answers().clear();
@@ -112,38 +104,38 @@ void GuiTest::TearDown()
     ProcessEvents();
 }
 
-void GuiTest::UseCallbacks(EZEventProc event, EZDesignProc design)
-{
+void GuiTest::UseCallbacks(EZEventProc event, EZDesignProc design) {
     kit::SetCallbacks(event, design);
 }
 
-QWidget* FindForm(std::string_view form) { return kit::FormWidget(form); }
+QWidget* FindForm(std::string_view form) {
+    return kit::FormWidget(form);
+}
 
-QWidget* FindControl(std::string_view form, int id) { return kit::ControlWidget(form, id); }
+QWidget* FindControl(std::string_view form, int id) {
+    return kit::ControlWidget(form, id);
+}
 
-void Click(std::string_view form, int id)
-{
+void Click(std::string_view form, int id) {
     if (QWidget* widget = RequireControl(form, id))
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-void Focus(std::string_view form, int id)
-{
+void Focus(std::string_view form, int id) {
     QWidget* widget = RequireControl(form, id);
     if (!widget) return;
     WaitUntilActive(widget->window(), form);
     widget->setFocus(Qt::OtherFocusReason);
 }
 
-void TypeText(std::string_view form, int id, std::string_view text)
-{
+void TypeText(std::string_view form, int id, std::string_view text) {
     Focus(form, id);
     if (QWidget* widget = FindControl(form, id))
-        QTest::keyClicks(widget, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        QTest::keyClicks(widget,
+                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void PressKey(std::string_view form, Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
+void PressKey(std::string_view form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* window = FindForm(form);
     if (!window) {
         ADD_FAILURE() << "no form " << form;
@@ -154,23 +146,19 @@ void PressKey(std::string_view form, Qt::Key key, Qt::KeyboardModifiers modifier
     QTest::keyClick(focused ? focused : window, key, modifiers);
 }
 
-void AnswerWhenShown(std::string_view form, std::function<void()> answer)
-{
+void AnswerWhenShown(std::string_view form, std::function<void()> answer) {
     Answers().push_back({std::string(form), std::move(answer)});
 }
 
-void ClickWhenShown(std::string_view form, int id)
-{
+void ClickWhenShown(std::string_view form, int id) {
     AnswerWhenShown(form, [form = std::string(form), id] { Click(form, id); });
 }
 
-void PressKeyWhenShown(std::string_view form, Qt::Key key)
-{
+void PressKeyWhenShown(std::string_view form, Qt::Key key) {
     AnswerWhenShown(form, [form = std::string(form), key] { PressKey(form, key); });
 }
 
-void ProcessEvents()
-{
+void ProcessEvents() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -12,8 +12,8 @@
 //       void SetUp() override { GuiTest::SetUp(); UseCallbacks(RouteFormEvent, DesignForm); }
 //   };
 //   TEST_F(MessageBoxTest, EnterChoosesTheFocusedButton) {
-//       qvtest::AnswerWhenShown("DGMSGBOX1", [] { qvtest::PressKey("DGMSGBOX1", Qt::Key_Return); });
-//       EXPECT_EQ(AskYesNo("Title", "Text", "", 2, 0), 2);
+//       qvtest::AnswerWhenShown("DGMSGBOX1", [] { qvtest::PressKey("DGMSGBOX1", Qt::Key_Return);
+//       }); EXPECT_EQ(AskYesNo("Title", "Text", "", 2, 0), 2);
 //   }
 //
 // Controls are found by (form, ID). Click, TypeText and PressKey act as the user would: a key
@@ -41,7 +41,7 @@ class QWidget;
 namespace qvtest {
 
 class GuiTest : public ::testing::Test {
-protected:
+  protected:
     GuiTest();
     ~GuiTest() override;
     void SetUp() override;
@@ -51,7 +51,7 @@ protected:
     static void UseCallbacks(EZEventProc event, EZDesignProc design);
     const std::string& ProgramFolder() const { return programFolder_; } // ends with "/"
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> folder_;
     std::string programFolder_;
 };
@@ -59,8 +59,8 @@ private:
 QWidget* FindForm(std::string_view form);            // nullptr when not loaded
 QWidget* FindControl(std::string_view form, int id); // nullptr when not there
 
-void Click(std::string_view form, int id);                    // a left click on its middle
-void Focus(std::string_view form, int id);                    // activates the form first
+void Click(std::string_view form, int id);                           // a left click on its middle
+void Focus(std::string_view form, int id);                           // activates the form first
 void TypeText(std::string_view form, int id, std::string_view text); // focuses, then types
 void PressKey(std::string_view form, Qt::Key key,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier); // to the focused control
