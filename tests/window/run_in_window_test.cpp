@@ -71,9 +71,10 @@ TEST_F(RunInWindow, StartKeyRunsToTheEndAndShowsTheResults) {
 
 TEST_F(RunInWindow, StopButtonInterruptsTheRun) {
     OpenWithGames("WeeksToPlay=20000000\n");
-    std::string tooltip;
+    std::string tooltip, drawsShown;
     DuringTheRun([&] {
         tooltip = TooltipOf(StartStopButtonId);
+        drawsShown = Text(DrawCountLabelId);
         qvtest::Click(MainFormName, StartStopButtonId);
     });
     StopIfStillRunningAfter(10000);
@@ -82,6 +83,7 @@ TEST_F(RunInWindow, StopButtonInterruptsTheRun) {
     qvtest::Click(MainFormName, StartStopButtonId);
 
     EXPECT_EQ(tooltip, "Stop the simulation");
+    EXPECT_NE(drawsShown, "0") << "timer 3 refreshes the Results page during the run";
     EXPECT_EQ(seen.title, "Operation Interrupted");
     EXPECT_EQ(seen.text1, "Simulation stopped prior to completion.");
     EXPECT_EQ(Text(StartStopButtonId), "Start");
