@@ -3,15 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include <unistd.h>
-
 #include "batch/concat.h"
 #include "core/number_format.h"
+#include "platform/terminal.h"
 
 ProgressBinding::ProgressBinding(const SimulationOptions& options, const SimulationTotals& totals)
     : options_(options), totals_(totals) {
     // Not a terminal: never report, so piped and redirected output stays clean.
-    if (!isatty(STDERR_FILENO)) gamesUntilReport_ = -1;
+    if (!StandardErrorIsTerminal()) gamesUntilReport_ = -1;
 }
 
 void ProgressBinding::ClearProgress() {
