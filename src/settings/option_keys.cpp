@@ -12,7 +12,9 @@ namespace {
 template <std::int32_t SimulationOptions::*Field>
 OptionKey WholeNumberKey(std::string_view name, std::string_view defaultText) {
     return {name, defaultText,
-            [](SimulationOptions& o, std::string_view t) { o.*Field = RoundHalfEven32(NumberInText(t)); },
+            [](SimulationOptions& o, std::string_view t) {
+                o.*Field = RoundHalfEven32(NumberInText(t));
+            },
             [](const SimulationOptions& o) { return NumberText(o.*Field); }};
 }
 
@@ -20,7 +22,9 @@ OptionKey WholeNumberKey(std::string_view name, std::string_view defaultText) {
 template <Money SimulationOptions::*Field>
 OptionKey AmountKey(std::string_view name, std::string_view defaultText) {
     return {name, defaultText,
-            [](SimulationOptions& o, std::string_view t) { o.*Field = MoneyFromUnits(NumberInText(t)); },
+            [](SimulationOptions& o, std::string_view t) {
+                o.*Field = MoneyFromUnits(NumberInText(t));
+            },
             [](const SimulationOptions& o) { return NumberText(Units(o.*Field)); }};
 }
 
@@ -30,7 +34,8 @@ const std::array<OptionKey, 10> OptionKeys = {
     OptionKey{"RecallNumbers", "0",
               // Only the low 8 bits of the number are kept: 256 reads as 0.
               [](SimulationOptions& o, std::string_view t) {
-                  o.RecallNumbers = static_cast<std::uint8_t>(RoundHalfEven(NumberInText(t)) & 0xFF);
+                  o.RecallNumbers =
+                      static_cast<std::uint8_t>(RoundHalfEven(NumberInText(t)) & 0xFF);
               },
               [](const SimulationOptions& o) { return NumberText(o.RecallNumbers, 7); }},
     AmountKey<&SimulationOptions::JackpotStart>("JackpotStart", "3"),

@@ -24,7 +24,8 @@ void WriteOptions(const std::string& path, const SimulationOptions& options) {
 
 std::string GameRowText(const GameRow& row) {
     std::string text = row.QuickPick ? "1" : "0";
-    for (const std::string& cell : row.Cells) text += "," + cell;
+    for (const std::string& cell : row.Cells)
+        text += "," + cell;
     return text;
 }
 
@@ -37,11 +38,14 @@ GameRow GameRowFromText(std::string_view text) {
     }
     GameRow row;
     row.QuickPick = RoundedNumberInText(fields[0]) != 0;
-    for (int cell = 0; cell < kRowCells; ++cell) row.Cells[cell] = fields[1 + cell];
+    for (int cell = 0; cell < kRowCells; ++cell)
+        row.Cells[cell] = fields[1 + cell];
     return row;
 }
 
-std::string GameKey(int row) { return "Game" + std::to_string(row + 1); }
+std::string GameKey(int row) {
+    return "Game" + std::to_string(row + 1);
+}
 
 GameGrid ReadGames(const std::string& path) {
     GameGrid games;

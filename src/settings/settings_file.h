@@ -27,9 +27,9 @@ void WriteGames(const std::string& path, const GameGrid& games);
 // field as the text lands, so LowNumber is bounded by the stored HighNumber, then HighNumber by
 // the bounded LowNumber.
 inline constexpr OptionField BoxLoadOrder[] = {
-    OptionField::StopOn,       OptionField::WeeksToPlay,  OptionField::LowNumber,
-    OptionField::HighNumber,   OptionField::DrawsPerWeek, OptionField::NumbersDrawn,
-    OptionField::CostToPlay,   OptionField::JackpotStart, OptionField::BankInterest};
+    OptionField::StopOn,     OptionField::WeeksToPlay,  OptionField::LowNumber,
+    OptionField::HighNumber, OptionField::DrawsPerWeek, OptionField::NumbersDrawn,
+    OptionField::CostToPlay, OptionField::JackpotStart, OptionField::BankInterest};
 
 // Bounds the settings as showing them in their boxes does: a LowNumber of 0 becomes 1, a
 // StopOn of 9 becomes 6, a fractional jackpot whole millions, an interest rate one decimal.

@@ -1,8 +1,6 @@
 #include "window/common_buttons.h"
 
 #include "kit/ez.h"
-#include "platform/html_help.h"
-#include "settings/file_paths.h"
 #include "window/control_ids.h"
 #include "window/enter_as_tab.h"
 #include "window/layers.h"
@@ -47,7 +45,7 @@ void HandlePageButton(const PageButton& button, int code) {
 }
 
 void HandleHelpButton(int code) {
-    if (code == ClickCode) HtmlHelp(HelpFilePath, kHelpContextCommand, HelpContext);
+    if (code == ClickCode) ShowHelpTopic();
     if (code == TooltipCode) EZ_SETTOOLTIP("Quorvane 2 Help");
 }
 

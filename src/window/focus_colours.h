@@ -4,5 +4,9 @@
 #include "kit/ez.h"
 #include "window/control_ids.h"
 
-inline void ShowFocusColours(int boxId) { EZ_SETCOLOR(MainFormName, boxId, 0, 25); }
-inline void ShowNormalColours(int boxId) { EZ_SETCOLOR(MainFormName, boxId, -1, -1); }
+inline void ShowFocusColours(int boxId) {
+    EZ_SETCOLOR(MainFormName, boxId, 0, 25);
+}
+inline void ShowNormalColours(int boxId) {
+    EZ_SETCOLOR(MainFormName, boxId, -1, -1);
+}

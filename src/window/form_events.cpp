@@ -41,8 +41,14 @@ void OnClosing() {
 
 void HandleFormEvent(int code) {
     switch (code) {
-    case LoadedCode: OnLoaded(); break;
-    case ReadyCode: OnReady(); break;
-    case ClosingCode: OnClosing(); break;
+    case LoadedCode:
+        OnLoaded();
+        break;
+    case ReadyCode:
+        OnReady();
+        break;
+    case ClosingCode:
+        OnClosing();
+        break;
     }
 }

@@ -5,7 +5,8 @@
 
 std::array<std::string, kRowCells> ReadRowTexts(int row) {
     std::array<std::string, kRowCells> texts;
-    for (int k = 0; k < kRowCells; ++k) texts[k] = EZ_GETTEXT(MainFormName, NumberBoxId(row, k));
+    for (int k = 0; k < kRowCells; ++k)
+        texts[k] = EZ_GETTEXT(MainFormName, NumberBoxId(row, k));
     return texts;
 }
 

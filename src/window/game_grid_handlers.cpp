@@ -10,12 +10,20 @@
 namespace {
 constexpr int RowSpan = 35; // IDs of one row: its checkbox and six boxes
 
-int RowCheckbox(int id) { return id - (id - QuickPickCheckboxId(0)) % RowSpan; }
-bool InGrid(int id) { return id >= QuickPickCheckboxId(0) && id <= NumberBoxId(GameRows - 1, 5); }
+int RowCheckbox(int id) {
+    return id - (id - QuickPickCheckboxId(0)) % RowSpan;
+}
+bool InGrid(int id) {
+    return id >= QuickPickCheckboxId(0) && id <= NumberBoxId(GameRows - 1, 5);
+}
 } // namespace
 
-bool IsQuickPickCheckbox(int id) { return InGrid(id) && RowCheckbox(id) == id; }
-bool IsNumberBox(int id) { return InGrid(id) && id % 5 == 0 && RowCheckbox(id) != id; }
+bool IsQuickPickCheckbox(int id) {
+    return InGrid(id) && RowCheckbox(id) == id;
+}
+bool IsNumberBox(int id) {
+    return InGrid(id) && id % 5 == 0 && RowCheckbox(id) != id;
+}
 
 void HandleQuickPickEvent(int checkboxId, int code, int& value) {
     if (code == 1) ApplyQuickPick(checkboxId);

@@ -2,9 +2,8 @@
 
 #include "kit/ez.h"
 #include "msgbox/message_box.h"
-#include "platform/html_help.h"
-#include "settings/file_paths.h"
 #include "window/control_ids.h"
+#include "window/layers.h"
 #include "window/random_games.h"
 #include "window/run_in_window.h"
 #include "window/start_button.h"
@@ -20,7 +19,9 @@ constexpr int StopCommand = 1510;
 constexpr int StartCommand = 1520;
 
 // Clear game n: the ID of the row's first number box + 1000.
-int ClearGameCommand(int row) { return NumberBoxId(row, 0) + 1000; }
+int ClearGameCommand(int row) {
+    return NumberBoxId(row, 0) + 1000;
+}
 
 // Only the ten IDs the keys raise clear a row: any other ID in their span would name a box
 // in the middle of a row and spill into the next one.
@@ -33,7 +34,9 @@ int ClearedRow(int id) {
 } // namespace
 
 std::string AcceleratorTable(bool idle) {
-    auto pair = [](const std::string& key, int command) { return key + "," + std::to_string(command); };
+    auto pair = [](const std::string& key, int command) {
+        return key + "," + std::to_string(command);
+    };
     if (!idle) return pair("F1", HelpCommand) + "|" + pair("ESC", StopCommand);
 
     std::string table = pair("ESC", CloseCommand);
@@ -43,24 +46,32 @@ std::string AcceleratorTable(bool idle) {
            pair("F2", GenerateCommand) + "|" + pair("F4", StartCommand);
 }
 
-void DefineAccelerators(bool idle) { EZ_DEFACCEL(MainFormName, AcceleratorTable(idle)); }
+void DefineAccelerators(bool idle) {
+    EZ_DEFACCEL(MainFormName, AcceleratorTable(idle));
+}
 
 void ClearGame(int firstBoxId) {
-    for (int box = firstBoxId; box <= firstBoxId + 25; box += 5) EZ_SETTEXT(MainFormName, box, "");
+    for (int box = firstBoxId; box <= firstBoxId + 25; box += 5)
+        EZ_SETTEXT(MainFormName, box, "");
 }
 
 void ClearAllGames() {
     int answer = AskYesNo("Clear All Games", "Are you SURE you want to erase all current games?",
                           "(This action cannot be undone)", 2, 0);
     if (answer != 1) return;
-    for (int row = 0; row < GameRows; ++row) ClearGame(NumberBoxId(row, 0));
+    for (int row = 0; row < GameRows; ++row)
+        ClearGame(NumberBoxId(row, 0));
 }
 
 void HandleCommand(int id, int code) {
     if (code != 1) return;
     switch (id) {
-    case HelpCommand: HtmlHelp(HelpFilePath, kHelpContextCommand, HelpContext); return;
-    case CloseCommand: EZ_UNLOADFORM(MainFormName); return;
+    case HelpCommand:
+        ShowHelpTopic();
+        return;
+    case CloseCommand:
+        EZ_UNLOADFORM(MainFormName);
+        return;
     case ClearAllCommand:
         ClearAllGames();
         UpdateStartButton();
@@ -69,7 +80,9 @@ void HandleCommand(int id, int code) {
         GenerateRandomGames();
         UpdateStartButton();
         return;
-    case StopCommand: StopRequested = 1; return;
+    case StopCommand:
+        StopRequested = 1;
+        return;
     case StartCommand:
         if (EZ_ISCONTROL(MainFormName, StartStopButtonId, "E")) RunSimulationInWindow();
         return;

@@ -15,7 +15,7 @@
 namespace {
 
 class MainWindowRunBinding final : public WindowBinding {
-public:
+  public:
     bool IsQuickPick(int row) override {
         return EZ_GETCHECK(MainFormName, QuickPickCheckboxId(row)) != 0;
     }

@@ -34,7 +34,9 @@ void HandleOptionBoxEvent(int id, int code) {
 
 } // namespace
 
-bool IsSettingsField(int id) { return IsOptionBox(id) || id == RecallNumbersCheckboxId; }
+bool IsSettingsField(int id) {
+    return IsOptionBox(id) || id == RecallNumbersCheckboxId;
+}
 
 void HandleSettingsFieldEvent(int id, int code, int& value) {
     if (id == RecallNumbersCheckboxId) {

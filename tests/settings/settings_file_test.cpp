@@ -45,19 +45,22 @@ TEST(SettingsFile, MissingFileReadsAsTheDefaults) {
     EXPECT_EQ(saved.Options.WeeksToPlay, 2964);
     for (const GameRow& row : saved.Games) {
         EXPECT_FALSE(row.QuickPick);
-        for (const std::string& cell : row.Cells) EXPECT_EQ(cell, "");
+        for (const std::string& cell : row.Cells)
+            EXPECT_EQ(cell, "");
     }
     EXPECT_FALSE(std::filesystem::exists(folder.File())) << "reading creates nothing";
 }
 
 struct OptionCase {
     const char* name;
-    const char* line;         // one "Options" line of the file
+    const char* line; // one "Options" line of the file
     const char* key;
-    const char* writtenBack;  // the key's text after a save of what was read, bounded
+    const char* writtenBack; // the key's text after a save of what was read, bounded
 };
 
-void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const OptionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class StoredOption : public testing::TestWithParam<OptionCase> {};
 
@@ -110,7 +113,9 @@ struct GameCase {
     std::array<std::string, kRowCells> cells;
 };
 
-void PrintTo(const GameCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const GameCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class StoredGame : public testing::TestWithParam<GameCase> {};
 
@@ -126,7 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GameCase{"Favorite", "0,07,12,23,31,40,45", false, {"07", "12", "23", "31", "40", "45"}},
         GameCase{"ShortQuickPick", "1,05,09", true, {"05", "09", "", "", "", ""}},
-        GameCase{"MoreThanSevenFieldsKeepsTheFirstSeven", "0,1,2,3,4,5,6,7,8", false,
+        GameCase{"MoreThanSevenFieldsKeepsTheFirstSeven",
+                 "0,1,2,3,4,5,6,7,8",
+                 false,
                  {"1", "2", "3", "4", "5", "6"}},
         GameCase{"Empty", "", false, {"", "", "", "", "", ""}},
         GameCase{"QuickPickStateRoundedHalfToEven", "0.5,01", false, {"01", "", "", "", "", ""}},

@@ -3,7 +3,7 @@
 namespace {
 
 class GameGrid : public MainWindowTest {
-protected:
+  protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         OpenWindow();
@@ -11,7 +11,8 @@ protected:
 
     static void FillRow(int row, std::initializer_list<const char*> numbers) {
         int k = 0;
-        for (const char* number : numbers) EZ_SETTEXT(MainFormName, NumberBoxId(row, k++), number);
+        for (const char* number : numbers)
+            EZ_SETTEXT(MainFormName, NumberBoxId(row, k++), number);
     }
 };
 
@@ -85,7 +86,8 @@ TEST_F(GameGrid, QuickPickGreysTheRowKeepingItsNumbers) {
     EXPECT_TRUE(Enabled(StartStopButtonId));
 
     qvtest::Click(MainFormName, QuickPickCheckboxId(2));
-    for (int k = 0; k < NumbersPerGame; ++k) EXPECT_TRUE(Enabled(NumberBoxId(2, k)));
+    for (int k = 0; k < NumbersPerGame; ++k)
+        EXPECT_TRUE(Enabled(NumberBoxId(2, k)));
     EXPECT_EQ(Text(NumberBoxId(2, 5)), "44");
 }
 
@@ -114,13 +116,13 @@ TEST_F(GameGrid, TooltipsAnswerForTheRegisteredControls) {
         int id;
         const char* text;
     };
-    for (Tip tip : {Tip{QuickPickCheckboxId(4), "Check to make this game a Quick Pick"},
-                    Tip{StartStopButtonId, "Start the simulation"},
-                    Tip{GamesButtonId, "Set game numbers and duration"},
-                    Tip{ResultsButtonId, "Examine simulation results"},
-                    Tip{OptionsButtonId, "Set simulation options"},
-                    Tip{HelpButtonId, "Quorvane 2 Help"}, Tip{MinimizeHotSpotId, "Minimize"},
-                    Tip{CloseHotSpotId, "Close"}})
+    for (Tip tip :
+         {Tip{QuickPickCheckboxId(4), "Check to make this game a Quick Pick"},
+          Tip{StartStopButtonId, "Start the simulation"},
+          Tip{GamesButtonId, "Set game numbers and duration"},
+          Tip{ResultsButtonId, "Examine simulation results"},
+          Tip{OptionsButtonId, "Set simulation options"}, Tip{HelpButtonId, "Quorvane 2 Help"},
+          Tip{MinimizeHotSpotId, "Minimize"}, Tip{CloseHotSpotId, "Close"}})
         EXPECT_EQ(TooltipOf(tip.id), tip.text) << tip.id;
 }
 

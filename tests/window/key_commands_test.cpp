@@ -8,7 +8,7 @@
 namespace {
 
 class KeyCommands : public MainWindowTest {
-protected:
+  protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         OpenWindow();
@@ -17,7 +17,8 @@ protected:
     static std::array<std::string, 60> AllBoxTexts() {
         std::array<std::string, 60> texts;
         for (int row = 0; row < GameRows; ++row)
-            for (int k = 0; k < NumbersPerGame; ++k) texts[row * 6 + k] = Text(NumberBoxId(row, k));
+            for (int k = 0; k < NumbersPerGame; ++k)
+                texts[row * 6 + k] = Text(NumberBoxId(row, k));
         return texts;
     }
     static void FillRow(int row) {

@@ -20,7 +20,7 @@
 #include "window/window_state.h"
 
 class MainWindowTest : public qvtest::GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         UseCallbacks(RouteFormEvent, DesignForm);

@@ -12,7 +12,7 @@ struct MessageSeen {
 };
 
 class RunInWindow : public MainWindowTest {
-protected:
+  protected:
     // Two games: a Quick Pick in game 1 and a favorite in game 2; no stop on a match unless
     // the options say otherwise (the first of two equal keys counts).
     void OpenWithGames(const std::string& options) {

@@ -12,11 +12,11 @@ TEST_F(SavedSettings, FirstStartShowsTheDefaultsAndTheFirstCloseWritesEverySecti
         int box;
         const char* text;
     };
-    for (Shown shown : {Shown{WeeksBoxId, "2,964"}, Shown{StopOnBoxId, "6"},
-                        Shown{LowNumberBoxId, "1"}, Shown{HighNumberBoxId, "53"},
-                        Shown{DrawsPerWeekBoxId, "2"}, Shown{NumbersDrawnBoxId, "6"},
-                        Shown{CostToPlayBoxId, "$1.00"}, Shown{JackpotStartBoxId, "3"},
-                        Shown{BankInterestBoxId, "1.5"}})
+    for (Shown shown :
+         {Shown{WeeksBoxId, "2,964"}, Shown{StopOnBoxId, "6"}, Shown{LowNumberBoxId, "1"},
+          Shown{HighNumberBoxId, "53"}, Shown{DrawsPerWeekBoxId, "2"},
+          Shown{NumbersDrawnBoxId, "6"}, Shown{CostToPlayBoxId, "$1.00"},
+          Shown{JackpotStartBoxId, "3"}, Shown{BankInterestBoxId, "1.5"}})
         EXPECT_EQ(Text(shown.box), shown.text) << shown.box;
     EXPECT_FALSE(Checked(RecallNumbersCheckboxId));
 

@@ -9,7 +9,9 @@ struct FieldCase {
     const char* shown; // after leaving the box
 };
 
-void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FieldCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SettingsField : public MainWindowTest, public testing::WithParamInterface<FieldCase> {};
 
@@ -17,30 +19,30 @@ class SettingsField : public MainWindowTest, public testing::WithParamInterface<
 TEST_P(SettingsField, StoresBoundedAndShowsOnLeaving) {
     const FieldCase& c = GetParam();
     OpenWindow();
-    qvtest::Click(MainFormName, LayerOfControl(c.box) == GamesLayer ? GamesButtonId : OptionsButtonId);
+    qvtest::Click(MainFormName,
+                  LayerOfControl(c.box) == GamesLayer ? GamesButtonId : OptionsButtonId);
     Enter(c.box, c.typed);
     EXPECT_EQ(Text(c.box), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsField,
-    testing::Values(
-        FieldCase{"WeeksAboveTheLongestRun", WeeksBoxId, "99999999", "20,000,000"},
-        FieldCase{"WeeksEmptiedIsOne", WeeksBoxId, "", "1"},
-        FieldCase{"WeeksWithSeparators", WeeksBoxId, "2,964", "2,964"},
-        FieldCase{"StopOnZeroIsOff", StopOnBoxId, "0", "0"},
-        FieldCase{"StopOnNineIsSix", StopOnBoxId, "9", "6"},
-        FieldCase{"LowAboveHigh", LowNumberBoxId, "60", "53"},
-        FieldCase{"HighAboveNinetyNineCannotBeTyped", HighNumberBoxId, "100", "10"},
-        FieldCase{"DrawsEight", DrawsPerWeekBoxId, "8", "7"},
-        FieldCase{"NumbersDrawnNineIsKept", NumbersDrawnBoxId, "9", "9"},
-        FieldCase{"CostWithDollarSign", CostToPlayBoxId, "$2.50", "$2.50"},
-        FieldCase{"CostPlain", CostToPlayBoxId, "2.5", "$2.50"},
-        FieldCase{"CostThousands", CostToPlayBoxId, "1,000", "$1,000.00"},
-        FieldCase{"CostToTheCent", CostToPlayBoxId, "1.234", "$1.23"},
-        FieldCase{"JackpotZeroIsOneMillion", JackpotStartBoxId, "0", "1"},
-        FieldCase{"InterestOneDecimal", BankInterestBoxId, "2", "2.0"},
-        FieldCase{"InterestRounded", BankInterestBoxId, "1.56", "1.6"}));
+    testing::Values(FieldCase{"WeeksAboveTheLongestRun", WeeksBoxId, "99999999", "20,000,000"},
+                    FieldCase{"WeeksEmptiedIsOne", WeeksBoxId, "", "1"},
+                    FieldCase{"WeeksWithSeparators", WeeksBoxId, "2,964", "2,964"},
+                    FieldCase{"StopOnZeroIsOff", StopOnBoxId, "0", "0"},
+                    FieldCase{"StopOnNineIsSix", StopOnBoxId, "9", "6"},
+                    FieldCase{"LowAboveHigh", LowNumberBoxId, "60", "53"},
+                    FieldCase{"HighAboveNinetyNineCannotBeTyped", HighNumberBoxId, "100", "10"},
+                    FieldCase{"DrawsEight", DrawsPerWeekBoxId, "8", "7"},
+                    FieldCase{"NumbersDrawnNineIsKept", NumbersDrawnBoxId, "9", "9"},
+                    FieldCase{"CostWithDollarSign", CostToPlayBoxId, "$2.50", "$2.50"},
+                    FieldCase{"CostPlain", CostToPlayBoxId, "2.5", "$2.50"},
+                    FieldCase{"CostThousands", CostToPlayBoxId, "1,000", "$1,000.00"},
+                    FieldCase{"CostToTheCent", CostToPlayBoxId, "1.234", "$1.23"},
+                    FieldCase{"JackpotZeroIsOneMillion", JackpotStartBoxId, "0", "1"},
+                    FieldCase{"InterestOneDecimal", BankInterestBoxId, "2", "2.0"},
+                    FieldCase{"InterestRounded", BankInterestBoxId, "1.56", "1.6"}));
 
 class SettingsFields : public MainWindowTest {};
 
