@@ -151,10 +151,12 @@ TEST_F(KeyCommands, PageButtonsMoveTheFocus) {
 
 TEST_F(KeyCommands, EscapeClosesTheWindowAndSaves) {
     Enter(WeeksBoxId, "104");
+    qvtest::TypeText(MainFormName, NumberBoxId(0, 0), "60"); // not checked: never left
     Key(Qt::Key_Escape);
     qvtest::ProcessEvents();
     EXPECT_EQ(qvtest::FindForm(MainFormName), nullptr);
     EXPECT_NE(SettingsText().find("WeeksToPlay=104\n"), std::string::npos);
+    EXPECT_NE(SettingsText().find("Game1=0,60,,,,,\n"), std::string::npos);
 }
 
 } // namespace
