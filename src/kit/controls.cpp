@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 #include <cctype>
 #include <charconv>
@@ -39,6 +39,33 @@ std::string_view LettersOf(std::string_view property) {
 void RaiseOnClick(QAbstractButton* button, const std::string& form, int id) {
     QObject::connect(button, &QAbstractButton::clicked, [form, id] { RaiseEvent(form, id, 1, 0); });
 }
+
+// What a user may type into an edit box. The length limit stops typing only: a text the
+// program writes is kept whole (a stored jackpot of 12 must not become 1), and a box holding
+// more than its limit can still be shortened. The box has already taken the new text when it
+// asks, so the rule remembers the length of the text before.
+class TypingRule : public QValidator {
+public:
+    TypingRule(bool digitsOnly, int maxLength, QLineEdit* edit)
+        : QValidator(edit), digitsOnly_(digitsOnly), maxLength_(maxLength) {
+        QObject::connect(edit, &QLineEdit::textChanged,
+                         [this](const QString& text) { lengthBefore_ = text.size(); });
+    }
+
+    State validate(QString& input, int&) const override {
+        if (digitsOnly_)
+            for (QChar c : input)
+                if (c < u'0' || c > u'9') return Invalid;
+        const bool longer = input.size() > lengthBefore_;
+        if (maxLength_ > 0 && input.size() > maxLength_ && longer) return Invalid;
+        return Acceptable;
+    }
+
+private:
+    bool digitsOnly_;
+    int maxLength_;
+    qsizetype lengthBefore_ = 0;
+};
 
 std::string DesignedFormName() {
     FormPtr form = DesignedForm();
@@ -133,9 +160,8 @@ void EZ_TEXT(int id, float col, float row, float width, float height, std::strin
              std::string_view property) {
     auto* edit = new QLineEdit;
     if (property.starts_with('C')) edit->setAlignment(Qt::AlignCenter);
-    if (kit::HasPropertyLetter(property, 'N'))
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
-    if (int length = kit::MaxLengthOf(property); length > 0) edit->setMaxLength(length);
+    edit->setValidator(
+        new kit::TypingRule(kit::HasPropertyLetter(property, 'N'), kit::MaxLengthOf(property), edit));
     QObject::connect(edit, &QLineEdit::textEdited,
                      [form = kit::DesignedFormName(), id] { kit::RaiseEvent(form, id, 6, 0); });
     kit::AddControl(kit::ControlKind::Text, id, col, row, width, height, text, property, edit);

@@ -13,6 +13,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolTip>
 
 #include <map>
@@ -265,10 +266,20 @@ TEST_F(MainWindowLayout, PropertiesCentreLimitAndFilterAsAsked) {
         auto* edit = qobject_cast<QLineEdit*>(Control(e.id));
         if (!edit) continue;
         EXPECT_EQ(edit->alignment().testFlag(Qt::AlignHCenter), centred);
-        EXPECT_EQ(edit->validator() != nullptr, e.property.find('N') != std::string::npos);
+
+        // Typing: letters refused where "N" asks for digits, and no more than "[n]" characters.
+        bool digitsOnly = e.property.find('N') != std::string::npos;
         size_t digit = e.property.find_first_of("0123456789");
-        int limit = digit == std::string::npos ? 32767 : e.property[digit] - '0';
-        EXPECT_EQ(edit->maxLength(), limit);
+        std::string typed = digitsOnly ? "1245678" : "12a45678";
+        if (digit != std::string::npos) typed.resize(e.property[digit] - '0');
+        EZ_DISPLAYLAYER("QV", e.layer, 32);
+        edit->clear();
+        QTest::keyClicks(edit, "12a45678");
+        EXPECT_EQ(edit->text().toStdString(), typed);
+
+        // The limit stops typing only: what the program writes stays whole.
+        EZ_SETTEXT("QV", e.id, "123456");
+        EXPECT_EQ(edit->text().toStdString(), "123456");
     }
 }
 

@@ -80,6 +80,17 @@ TEST_F(SavedSettings, StoredValuesPassTheBoxesBoundsAtStart) {
     EXPECT_EQ(ReadIniText(SettingsFilePath, "Options", "StopOn", ""), "6");
 }
 
+// A box's length limit stops typing only: a stored value longer than the box stays whole.
+TEST_F(SavedSettings, StoredValuesLongerThanTheirBoxesStayWhole) {
+    WriteSettings("[Options]\nJackpotStart=12\nBankInterest=12.75\n");
+    OpenWindow();
+    EXPECT_EQ(Text(JackpotStartBoxId), "12");
+    EXPECT_EQ(Text(BankInterestBoxId), "12.8");
+    CloseWindow();
+    EXPECT_EQ(ReadIniText(SettingsFilePath, "Options", "JackpotStart", ""), "12");
+    EXPECT_EQ(ReadIniText(SettingsFilePath, "Options", "BankInterest", ""), "12.8");
+}
+
 TEST_F(SavedSettings, SettingsEditedInTheWindowSurviveARestart) {
     OpenWindow();
     qvtest::Click(MainFormName, OptionsButtonId);
