@@ -1,6 +1,7 @@
 #include "batch/batch_arguments.h"
 
 #include <charconv>
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -10,14 +11,17 @@
 #include "core/number_reading.h"
 #include "core/option_fields.h"
 #include "core/start_rule.h"
+#include "settings/settings_file.h"
 
 const char* const kBatchUsage =
     "usage: quorvane2-batch [--weeks N] [--draws-per-week N] [--low N] [--high N]\n"
     "                       [--numbers N] [--cost DOLLARS] [--jackpot MILLIONS]\n"
     "                       [--interest PERCENT] [--stop-on N] [--game SPEC]...\n"
-    "                       [--seed N] [--json]\n"
+    "                       [--settings FILE] [--seed N] [--json]\n"
     "  --game SPEC  one game row, up to 10 in grid order: QP for a Quick Pick, or up to six\n"
     "               numbers joined by commas, missing ones empty (05,,12,,40, or 07)\n"
+    "  --settings FILE  the options and games of a settings file (QV2.ini), read as the\n"
+    "                   program reads it; the other options and any --game override it\n"
     "  --seed N     a reproducible run; without it the run is seeded from the clock\n"
     "  --json       one JSON object with every total and the expected match counts\n";
 
@@ -98,6 +102,7 @@ BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments) {
     BatchRequest request;
     std::vector<std::pair<OptionField, std::string_view>> values;
     std::vector<std::string_view> games;
+    std::optional<std::string> settingsFile;
     auto fail = [&request](std::string message) {
         request.Error = std::move(message);
         return request;
@@ -116,12 +121,18 @@ BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments) {
         const OptionName* option = nullptr;
         for (const OptionName& name : kOptionNames)
             if (name.flag == flag) option = &name;
-        const bool known = option || flag == "--game" || flag == "--seed";
+        const bool known =
+            option || flag == "--game" || flag == "--seed" || flag == "--settings";
         if (!known) return fail(Concat({"unknown option ", Quoted(flag)}));
         if (i + 1 == arguments.size()) return fail(Concat({flag, " needs a value"}));
         const std::string_view value = arguments[++i];
 
-        if (flag == "--game") {
+        if (flag == "--settings") {
+            // The program reads a missing file as all defaults; asked for by name, it is a mistake.
+            if (!std::ifstream(std::string(value)))
+                return fail(Concat({"--settings: cannot read ", Quoted(value)}));
+            settingsFile = value;
+        } else if (flag == "--game") {
             if (games.size() == kGameRows) return fail("--game: at most 10 games");
             games.push_back(value);
         } else if (flag == "--seed") {
@@ -139,6 +150,11 @@ BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments) {
         }
     }
 
+    if (settingsFile) {
+        SavedSettings saved = LoadSettingsFile(*settingsFile);
+        request.Options = saved.Options;
+        if (games.empty()) request.Grid = saved.Games;
+    }
     for (const OptionName& name : kOptionNames)
         for (const auto& [field, text] : values)
             if (field == name.field) ApplyOptionText(field, text, request.Options);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -15,6 +18,8 @@ struct BadCase {
     std::vector<std::string_view> arguments;
     const char* error;
 };
+
+void PrintTo(const BadCase& badCase, std::ostream* out) { *out << badCase.name; }
 
 class BadArgumentsTest : public testing::TestWithParam<BadCase> {};
 
@@ -109,6 +114,45 @@ TEST(BatchArgumentsTest, GamesFillTheGridInOrder) {
     EXPECT_EQ(request.Grid[2].Cells[0], "07");
     EXPECT_FALSE(request.Grid[3].QuickPick);
     EXPECT_FALSE(request.Seed.has_value());
+}
+
+// A settings file written as the program writes it, removed when the test ends.
+class SettingsFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        path_ = testing::TempDir() + "batch_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
+        std::ofstream(path_) << "[Options]\r\nLowNumber=0\r\nHighNumber=49\r\nStopOn=9\r\n"
+                                "WeeksToPlay=100\r\n[Game]\r\nGame1=1,,,,,,\r\n"
+                                "Game2=0,07,12,23,31,40,45\r\n";
+    }
+    void TearDown() override { std::remove(path_.c_str()); }
+    std::string path_;
+};
+
+TEST_F(SettingsFileTest, OptionsAreBoundedAsTheWindowLoadsThemAndGamesAreTaken) {
+    const BatchRequest request = Parse({"--settings", path_});
+    ASSERT_EQ(request.Error, "");
+    EXPECT_EQ(request.Options.LowNumber, 1);
+    EXPECT_EQ(request.Options.HighNumber, 49);
+    EXPECT_EQ(request.Options.StopOn, 6);
+    EXPECT_EQ(request.Options.WeeksToPlay, 100);
+    EXPECT_TRUE(request.Grid[0].QuickPick);
+    EXPECT_EQ(request.Grid[1].Cells[5], "45");
+}
+
+TEST_F(SettingsFileTest, CommandLineOverridesTheFile) {
+    const BatchRequest request = Parse({"--weeks", "7", "--settings", path_, "--game", "QP"});
+    ASSERT_EQ(request.Error, "");
+    EXPECT_EQ(request.Options.WeeksToPlay, 7);
+    EXPECT_EQ(request.Options.HighNumber, 49);
+    EXPECT_TRUE(request.Grid[0].QuickPick);
+    EXPECT_TRUE(request.Grid[1].Cells[0].empty()) << "--game replaces the file's games";
+}
+
+TEST(BatchArgumentsTest, MissingSettingsFileIsNamed) {
+    EXPECT_EQ(Parse({"--settings", "/nonexistent/QV2.ini"}).Error,
+              "--settings: cannot read \"/nonexistent/QV2.ini\"");
 }
 
 TEST(BatchArgumentsTest, HelpNeedsNoGame) {
