@@ -1,6 +1,7 @@
 #include "batch/batch_arguments.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -91,7 +92,8 @@ std::string WhyNoRun(const SimulationOptions& o) {
     if (o.HighNumber - o.LowNumber + 1 < o.NumbersDrawn)
         return Concat({"--low/--high: the numbers ", NumberText(o.LowNumber), " to ",
                        NumberText(o.HighNumber), " are fewer than the ", NumberText(o.NumbersDrawn),
-                       " drawn"});
+                       " drawn (the lowest is kept within 1 to the highest, the highest within the "
+                       "lowest to 99)"});
     return Concat({"no game can be played: give --game QP, or a --game of ",
                    NumberText(o.NumbersDrawn), " numbers"});
 }
@@ -129,7 +131,9 @@ BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments) {
 
         if (flag == "--settings") {
             // The program reads a missing file as all defaults; asked for by name, it is a mistake.
-            if (!std::ifstream(std::string(value)))
+            const std::string path(value);
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(path, error) || !std::ifstream(path))
                 return fail(Concat({"--settings: cannot read ", Quoted(value)}));
             settingsFile = value;
         } else if (flag == "--game") {

@@ -25,8 +25,11 @@ GameSet BuildGameSet(WindowBinding& window, const RunBounds& bounds) {
 
         game.Numbers = GameNumbers(game, stored);
         game.Slots.fill(0);
-        for (std::int32_t p = 0; p < stored; ++p)
-            game.Slots[p] = FlagIndex(game.Numbers[p]);
+        // A number stored twice (a hand-edited settings file) matches once: a game of six 5s
+        // must not win the jackpot on a single drawn 5. Sorted, a repeat follows its twin.
+        for (std::int32_t p = 0; p < stored && p < kRowCells; ++p)
+            if (p == 0 || game.Numbers[p] != game.Numbers[p - 1])
+                game.Slots[p] = FlagIndex(game.Numbers[p]);
         ++set.GameCount;
     }
     return set;

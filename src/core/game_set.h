@@ -13,8 +13,8 @@ class WindowBinding;
 struct Game {
     // Favorites in ascending order; Quick Picks in the order they were picked.
     std::array<std::int32_t, kRowCells> Numbers{};
-    // Each position's flag in the draw table; positions past NumbersDrawn point at the flag
-    // that is never set. Matches count positions, so a stored repeat counts twice.
+    // Each position's flag in the draw table; positions past NumbersDrawn, and a repeat of
+    // the number before, point at the flag that is never set.
     std::array<std::uint8_t, kRowCells> Slots{};
 };
 

@@ -24,7 +24,7 @@ std::string BandText(Money balance, std::int64_t unit, std::string_view word) {
 } // namespace
 
 std::string CostLine(Money costToPlay) {
-    return "For every " + FormatMoney(costToPlay) + " you spent, you got back:";
+    return "For every " + MoneyText(costToPlay) + " you spent, you got back:";
 }
 
 // Won per amount that the cost line names, so the line and the value agree whatever a game

@@ -9,18 +9,12 @@
 
 void LoadSettings(SimulationOptions& options) {
     EZ_SETTEXT(MainFormName, VersionLineId, std::string("Version ") + "2.0" + ".2");
+    // Each box shows its value as the box bounds it (a stored LowNumber of 0 shows 1), so what
+    // a box shows is what a run uses; its change event then finds the value already bounded.
     options = ReadOptions(SettingsFilePath);
-    for (OptionField field : BoxLoadOrder) {
-        int box = static_cast<int>(field);
-        EZ_SETTEXT(MainFormName, box, OptionDisplayText(field, options));
-        // The box's change event does the same when the window routes it; doing it here keeps
-        // the load whole without that.
-        ApplyOptionText(field, EZ_GETTEXT(MainFormName, box), options);
-        // A stored value the box has just bounded (a LowNumber of 0) shows as it now stands,
-        // not as the file had it.
-        std::string bounded = OptionDisplayText(field, options);
-        if (EZ_GETTEXT(MainFormName, box) != bounded) EZ_SETTEXT(MainFormName, box, bounded);
-    }
+    BoundAsTheBoxesDo(options);
+    for (OptionField field : BoxLoadOrder)
+        EZ_SETTEXT(MainFormName, static_cast<int>(field), OptionDisplayText(field, options));
     EZ_SETCHECK(MainFormName, RecallNumbersCheckboxId, options.RecallNumbers != 0);
     if (options.RecallNumbers != 0) LoadGames();
 }

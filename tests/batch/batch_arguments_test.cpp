@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "--numbers: a run draws at most 6 numbers"},
         BadCase{"RangeTooSmall",
                 {"--game", "QP", "--low", "10", "--high", "12"},
-                "--low/--high: the numbers 10 to 12 are fewer than the 6 drawn"},
+                "--low/--high: the numbers 10 to 12 are fewer than the 6 drawn (the lowest is "
+                "kept within 1 to the highest, the highest within the lowest to 99)"},
         BadCase{"NoGame", {}, "no game can be played: give --game QP, or a --game of 6 numbers"},
         BadCase{"ShortGame",
                 {"--game", "1,2,3"},
@@ -150,9 +151,10 @@ TEST_F(SettingsFileTest, CommandLineOverridesTheFile) {
     EXPECT_TRUE(request.Grid[1].Cells[0].empty()) << "--game replaces the file's games";
 }
 
-TEST(BatchArgumentsTest, MissingSettingsFileIsNamed) {
-    EXPECT_EQ(Parse({"--settings", "/nonexistent/QV2.ini"}).Error,
-              "--settings: cannot read \"/nonexistent/QV2.ini\"");
+TEST(BatchArgumentsTest, SettingsFileThatIsNoFileIsNamed) {
+    for (std::string_view path : {"/nonexistent/QV2.ini", "/tmp"})
+        EXPECT_EQ(Parse({"--settings", path}).Error,
+                  "--settings: cannot read \"" + std::string(path) + "\"");
 }
 
 TEST(BatchArgumentsTest, HelpNeedsNoGame) {

@@ -213,7 +213,7 @@ TEST_F(RunFixture, EditsDuringTheRunKeepItsBounds) {
     EXPECT_EQ(totals.DrawCount, 2 + 9);
 }
 
-TEST_F(RunFixture, StoredNumbersOutsideTheRangeOrRepeatedAreCountedByPosition) {
+TEST_F(RunFixture, StoredNumbersOutsideTheRangeNeverMatchAndRepeatsMatchOnce) {
     window.Grid[0].Cells = {"07", "07", "99", "150", "1e30", "-4"};
     window.Grid[1].Cells = {"03", "07", "07", "0", "99", "150"};
     window.Grid[2].Cells = {"03", "60", "50", "", "", "07"};
@@ -222,8 +222,8 @@ TEST_F(RunFixture, StoredNumbersOutsideTheRangeOrRepeatedAreCountedByPosition) {
     DrawTable draw;
     for (int number : {3, 7, 50, 51, 52})
         draw.Flags[number] = 1;
-    EXPECT_EQ(CountMatches(games.Games[0], draw), 2); // 7 twice
-    EXPECT_EQ(CountMatches(games.Games[1], draw), 3); // 3, then 7 twice
+    EXPECT_EQ(CountMatches(games.Games[0], draw), 1); // 7, stored twice
+    EXPECT_EQ(CountMatches(games.Games[1], draw), 2); // 3 and 7
     EXPECT_EQ(GameNumbers(games.Games[1], 5), (std::array<std::int32_t, 6>{3, 7, 7, 99, 150, 0}));
 
     const GameSet threes = BuildGameSet(window, {1, 53, 3});
