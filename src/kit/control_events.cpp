@@ -113,6 +113,11 @@ QObject* ControlEventFilter() {
     return &filter;
 }
 
+void GiveKeyboardFocus(QWidget& widget, Qt::FocusReason reason) {
+    widget.window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    widget.setFocus(reason);
+}
+
 void MoveFocus(Form& form, const QWidget* from, bool backward) {
     const int count = static_cast<int>(form.controls.size());
     int at = -1;
@@ -124,7 +129,7 @@ void MoveFocus(Form& form, const QWidget* from, bool backward) {
         const Control& control = form.controls[static_cast<std::size_t>(next)];
         QWidget* widget = control.widget;
         if (control.tabStop && widget && widget->isVisibleTo(form.window) && widget->isEnabled()) {
-            widget->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            GiveKeyboardFocus(*widget, backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             return;
         }
     }

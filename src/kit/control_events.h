@@ -10,6 +10,10 @@ namespace kit {
 
 QObject* ControlEventFilter(); // installed on every form window and control
 
+// Focuses a control as a key does, so the style draws its focus frame: Fusion draws one only
+// in a window where the focus has moved by keyboard, and Qt marks that for its own Tab only.
+void GiveKeyboardFocus(QWidget& widget, Qt::FocusReason reason);
+
 // Moves the focus to the next (or previous) control in creation order that is shown, enabled
 // and a Tab stop, as the Tab key does.
 void MoveFocus(Form& form, const QWidget* from, bool backward);

@@ -1,4 +1,5 @@
 #include "kit/colors.h"
+#include "kit/control_events.h"
 #include "kit/controls.h"
 #include "kit/events.h"
 #include "kit/ez.h"
@@ -78,8 +79,10 @@ int EZ_ISCONTROL(std::string_view form, int id, std::string_view query) {
     }
 }
 
+// As by Tab: the user sees where the focus went, and so which button Enter presses.
 void EZ_SETFOCUS(std::string_view form, int id) {
-    if (QWidget* widget = kit::ControlWidget(form, id)) widget->setFocus(Qt::OtherFocusReason);
+    if (QWidget* widget = kit::ControlWidget(form, id))
+        kit::GiveKeyboardFocus(*widget, Qt::TabFocusReason);
 }
 
 // With no window of ours active, the current form's focus child stands in.

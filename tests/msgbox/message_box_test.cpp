@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include "kit/colors.h"
@@ -108,6 +109,11 @@ TEST_F(MessageBoxTest, BoxAsksForItsOwnKeyEvents) {
 TEST_F(MessageBoxTest, DefaultButtonHasTheFocus) {
     EXPECT_EQ(AskAndAnswer([] {
                   EXPECT_TRUE(FindControl(kBox, 12)->hasFocus());
+                  // What the style reads to draw the focus frame, so the user sees it.
+                  QStyleOptionButton option;
+                  option.initFrom(FindControl(kBox, 12));
+                  EXPECT_TRUE(option.state & QStyle::State_HasFocus);
+                  EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
                   EXPECT_EQ(FindControl(kBox, 12)->accessibleName(), "&No");
                   EXPECT_EQ(FindControl(kBox, 13), nullptr) << "no Cancel";
                   qvtest::Click(kBox, 11);
