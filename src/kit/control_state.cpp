@@ -9,7 +9,6 @@
 #include "kit/owner_draw.h"
 #include "kit/text.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -85,12 +84,14 @@ void EZ_SETFOCUS(std::string_view form, int id) {
         kit::GiveKeyboardFocus(*widget, Qt::TabFocusReason);
 }
 
-// With no window of ours active, the current form's focus child stands in.
+// The keys go to the topmost modal form while one is open, whichever window the system has
+// made active so far; else to the active form, or with none of ours active, the current one.
 int EZ_GETFOCUSID() {
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused)
-        if (QWidget* form = kit::FormWidget(EZ_CURRENTFORM())) focused = form->focusWidget();
-    auto owner = kit::OwnerOf(focused);
+    QWidget* form = nullptr;
+    for (const kit::FormPtr& each : kit::AllForms())
+        if (each->modal && each->window && each->window->isVisible()) form = each->window;
+    if (!form) form = kit::FormWidget(EZ_CURRENTFORM());
+    auto owner = kit::OwnerOf(form ? form->focusWidget() : nullptr);
     return owner ? owner->id : 0;
 }
 

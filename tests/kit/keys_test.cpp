@@ -106,6 +106,32 @@ TEST_F(KeysTest, ShiftTabGoesBackAndKeyEventsCanBeLeftOff) {
     EXPECT_TRUE(Events(30).empty());
 }
 
+// A box reads the focus as soon as it shows: the window system may not have made it active yet.
+TEST_F(KeysTest, FocusIdIsTheOpenModalFormsEvenBeforeItIsActive) {
+    LoadGrid();
+    qvtest::Focus("QV", 105);
+    OnDesign([](const std::string&) {
+        EZ_BUTTON(11, 1, 1, 8, 1.5, "&Yes", "TA");
+        EZ_BUTTON(12, 10, 1, 8, 1.5, "&No", "TA");
+    });
+    int atReady = -1;
+    OnEvent([&](const Event& event, int&) {
+        if (event.form != "BOX" || event.id != 0 || event.code != 86) return;
+        EZ_SETFOCUS("BOX", 12);
+        atReady = EZ_GETFOCUSID();
+    });
+    int whenAnswered = -1;
+    qvtest::AnswerWhenShown("BOX", [&] {
+        whenAnswered = EZ_GETFOCUSID();
+        EZ_UNLOADFORM("BOX");
+    });
+    EZ_FORM("BOX", "QV", "Box", 0, 0, 20, 4, "CMR");
+    EXPECT_EQ(atReady, 12);
+    EXPECT_EQ(whenAnswered, 12);
+    qvtest::ProcessEvents();
+    EXPECT_EQ(EZ_GETFOCUSID(), 105) << "the main form's again once the box is gone";
+}
+
 TEST_F(KeysTest, ADialogCanAskForKeyEventsForItselfAlone) {
     EZ_ALLOWKEYEVENTS(0);
     OnDesign([](const std::string& form) {

@@ -18,8 +18,12 @@ using qvtest::FindForm;
 const char* const kBox = kMessageBoxForm;
 constexpr int kCell = 8; // pixels across one cell
 
+// Any other form stands for the main window: one edit box, 105 as the first game box.
 void DesignBox(const std::string& form) {
-    if (form == kMessageBoxForm) BuildMessageBox(form);
+    if (form == kMessageBoxForm)
+        BuildMessageBox(form);
+    else
+        EZ_TEXT(105, 1, 1, 3, 1.25, "", "EST");
 }
 
 void RouteBoxEvent(const std::string& form, int id, int code, int& value, int& cancel) {
@@ -99,6 +103,14 @@ TEST_F(MessageBoxTest, AnswersOfTheYesNoBox) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(AskAndAnswer(c.answer), c.result);
     }
+}
+
+TEST_F(MessageBoxTest, EnterReadsTheBoxsButtonWhileTheMainWindowHadTheFocus) {
+    EZ_FORM("QV", "", "Main", 0, 0, 20, 10, "");
+    qvtest::Focus("QV", 105);
+    // At once, not after the pending events: the system may not have moved the focus yet.
+    qvtest::PressKeyWhenShown(kBox, Qt::Key_Return);
+    EXPECT_EQ(AskYesNo("Clear All Games", "Clear every game?", "", 2, 0), 2);
 }
 
 TEST_F(MessageBoxTest, BoxAsksForItsOwnKeyEvents) {
