@@ -118,7 +118,8 @@ void GiveKeyboardFocus(QWidget& widget, Qt::FocusReason reason) {
     widget.setFocus(reason);
 }
 
-void MoveFocus(Form& form, const QWidget* from, bool backward) {
+Control* NextTabStop(Form& form, const QWidget* from, bool backward,
+                     const std::function<bool(const Control&)>& shown) {
     const int count = static_cast<int>(form.controls.size());
     int at = -1;
     for (int i = 0; i < count; ++i)
@@ -126,13 +127,19 @@ void MoveFocus(Form& form, const QWidget* from, bool backward) {
     if (at < 0) at = backward ? 0 : count - 1;
     for (int step = 1; step <= count; ++step) {
         const int next = ((backward ? at - step : at + step) % count + count) % count;
-        const Control& control = form.controls[static_cast<std::size_t>(next)];
-        QWidget* widget = control.widget;
-        if (control.tabStop && widget && widget->isVisibleTo(form.window) && widget->isEnabled()) {
-            GiveKeyboardFocus(*widget, backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-            return;
-        }
+        Control& control = form.controls[static_cast<std::size_t>(next)];
+        if (control.tabStop && control.widget && control.widget->isEnabled() && shown(control))
+            return &control;
     }
+    return nullptr;
+}
+
+void MoveFocus(Form& form, const QWidget* from, bool backward) {
+    const auto shown = [&form](const Control& control) {
+        return control.widget->isVisibleTo(form.window);
+    };
+    if (Control* next = NextTabStop(form, from, backward, shown))
+        GiveKeyboardFocus(*next->widget, backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
 } // namespace kit

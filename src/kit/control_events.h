@@ -4,6 +4,8 @@
 
 #include "kit/form_registry.h"
 
+#include <functional>
+
 class QObject;
 
 namespace kit {
@@ -13,6 +15,11 @@ QObject* ControlEventFilter(); // installed on every form window and control
 // Focuses a control as a key does, so the style draws its focus frame: Fusion draws one only
 // in a window where the focus has moved by keyboard, and Qt marks that for its own Tab only.
 void GiveKeyboardFocus(QWidget& widget, Qt::FocusReason reason);
+
+// The next (or previous) control after `from` in creation order, coming round, that is a Tab
+// stop, enabled and shown as `shown` tells; nullptr when there is none.
+Control* NextTabStop(Form& form, const QWidget* from, bool backward,
+                     const std::function<bool(const Control&)>& shown);
 
 // Moves the focus to the next (or previous) control in creation order that is shown, enabled
 // and a Tab stop, as the Tab key does.

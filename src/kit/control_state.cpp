@@ -20,6 +20,27 @@ QCheckBox* CheckBoxOf(std::string_view form, int id) {
     return qobject_cast<QCheckBox*>(ControlWidget(form, id));
 }
 
+bool ShownWithLayer(const Control& control, int layer) {
+    return control.layer == 0 || control.layer == layer;
+}
+
+// Qt hands the focus of a control it hides to the next one in the Tab order, which the layer
+// switch would hide in turn, each raising its focus events: the focus moves once, beforehand,
+// to the next Tab stop shown now that stays shown (or leaves the controls when none does).
+void MoveFocusOffLayers(Form& form, int layer) {
+    QWidget* focused = form.window ? form.window->focusWidget() : nullptr;
+    auto owner = OwnerOf(focused);
+    Control* control = owner && owner->id != 0 ? FindControl(form, owner->id) : nullptr;
+    if (!control || ShownWithLayer(*control, layer)) return;
+    const auto staysShown = [&form, layer](const Control& each) {
+        return ShownWithLayer(each, layer) && each.widget->isVisibleTo(form.window);
+    };
+    if (Control* next = NextTabStop(form, focused, false, staysShown))
+        next->widget->setFocus(Qt::OtherFocusReason);
+    else
+        focused->clearFocus();
+}
+
 } // namespace
 
 } // namespace kit
@@ -113,6 +134,8 @@ void EZ_SETCOLOR(std::string_view form, int id, int foreground, int background) 
 void EZ_DISPLAYLAYER(std::string_view form, int layer, int /*mode*/) {
     kit::FormPtr owner = kit::FindForm(form);
     if (!owner) return;
+    kit::MoveFocusOffLayers(*owner, layer);
+    if (owner->removed) return;
     for (const kit::Control& control : owner->controls)
         if (control.layer != 0 && control.widget)
             control.widget->setVisible(control.layer == layer);

@@ -95,6 +95,36 @@ TEST_F(KeysTest, EnterRewrittenAsTabMovesOnSkippingDisabledAndHiddenControls) {
     EXPECT_EQ(focus[1], std::make_pair(115, 3));
 }
 
+TEST_F(KeysTest, LayerSwitchMovesTheFocusOnceToAControlThatStaysShown) {
+    OnDesign([](const std::string&) {
+        EZ_SETLAYER(1);
+        for (int id : {105, 110, 115})
+            EZ_TEXT(id, 1 + (id - 105), 1, 3, 1.25, "", "ENST");
+        EZ_SETLAYER(2);
+        EZ_TEXT(755, 1, 3, 3, 1.25, "", "EST");
+        EZ_SETLAYER(0);
+        EZ_ODBUTTON(810, 1, 5, 6, 1.25, "Start", "AT");
+    });
+    EZ_FORM("QV", "", "Quorvane 2", 0, 0, 40, 20, "");
+    EZ_DISPLAYLAYER("QV", 1, 32);
+    qvtest::Focus("QV", 105);
+    ClearEvents();
+    EZ_DISPLAYLAYER("QV", 2, 32);
+    std::vector<std::pair<int, int>> focus;
+    for (const Event& event : Events())
+        if (event.code == 3 || event.code == 4) focus.emplace_back(event.id, event.code);
+    EXPECT_EQ(focus, (std::vector<std::pair<int, int>>{{105, 4}, {810, 3}}));
+    EXPECT_EQ(EZ_GETFOCUSID(), 810);
+
+    qvtest::Focus("QV", 755);
+    EZ_DISABLEC("QV", 810);
+    ClearEvents();
+    EZ_DISPLAYLAYER("QV", 1, 32);
+    EXPECT_EQ(Events(3).size(), 0u) << "no control stays to take it";
+    EXPECT_EQ(Events(4).size(), 1u);
+    EXPECT_EQ(EZ_GETFOCUSID(), 0);
+}
+
 TEST_F(KeysTest, ShiftTabGoesBackAndKeyEventsCanBeLeftOff) {
     EZ_ALLOWKEYEVENTS(0);
     LoadGrid();
