@@ -33,9 +33,11 @@ void HandleQuickPickEvent(int checkboxId, int code, int& value) {
 
 void HandleNumberBoxEvent(int boxId, int code, int& value) {
     if (code == 3) ShowFocusColours(boxId);
-    if (code == 4) {
-        ShowNormalColours(boxId);
-        ValidateNumberBox(boxId, RowCheckbox(boxId));
-    }
+    if (code == 4) LeaveNumberBox(boxId);
     EnterMovesOn(code, value);
+}
+
+void LeaveNumberBox(int boxId) {
+    ShowNormalColours(boxId);
+    ValidateNumberBox(boxId, RowCheckbox(boxId));
 }

@@ -6,3 +6,6 @@ bool IsNumberBox(int id);
 
 void HandleQuickPickEvent(int checkboxId, int code, int& value);
 void HandleNumberBoxEvent(int boxId, int code, int& value);
+
+// What leaving a number box does: its usual colours, then its check (ValidateNumberBox).
+void LeaveNumberBox(int boxId);

@@ -3,6 +3,7 @@
 #include "kit/ez.h"
 #include "msgbox/message_box.h"
 #include "window/control_ids.h"
+#include "window/edited_box.h"
 #include "window/layers.h"
 #include "window/random_games.h"
 #include "window/run_in_window.h"
@@ -65,6 +66,9 @@ void ClearAllGames() {
 
 void HandleCommand(int id, int code) {
     if (code != 1) return;
+    // These three read or replace the games, and their boxes may ask first: the box being
+    // edited is checked before, so its message never meets theirs.
+    if (id == ClearAllCommand || id == GenerateCommand || id == StartCommand) SettleEditedBox();
     switch (id) {
     case HelpCommand:
         ShowHelpTopic();

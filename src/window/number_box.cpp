@@ -9,6 +9,10 @@
 #include "window/window_state.h"
 
 void ValidateNumberBox(int boxId, int rowId) {
+    // The message takes the window's focus, so a box still focused (a command key checks it
+    // before going on) reports being left again meanwhile, with its text not yet written back.
+    static int boxInMessage = 0;
+    if (boxId == boxInMessage) return;
     int row = (rowId - QuickPickCheckboxId(0)) / 35;
     int cell = (boxId - rowId) / 5 - 1;
     NumberBoxVerdict verdict =
@@ -16,7 +20,9 @@ void ValidateNumberBox(int boxId, int rowId) {
 
     if (!verdict.MessageTitle.empty()) {
         EZ_PLAYBEEP("");
+        boxInMessage = boxId;
         ShowOkBox(verdict.MessageTitle, verdict.MessageText1, verdict.MessageText2);
+        boxInMessage = 0;
     }
     EZ_SETTEXT(MainFormName, boxId, verdict.BoxText);
     if (!verdict.MessageTitle.empty()) EZ_SETFOCUS(MainFormName, boxId);

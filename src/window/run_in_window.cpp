@@ -52,8 +52,8 @@ WindowBinding& MainWindowBinding() {
 
 void RunSimulationInWindow() {
     if (RunInProgress || WindowClosed) return;
-    // The button's state can be stale: F4 pressed while the numbers-per-draw box still has
-    // the focus has not re-applied the rule, and a run on such bounds could never draw.
+    // The rule is the run's own guard, whatever the button shows: a run on bounds that cannot
+    // draw would never end.
     if (!StartRuleHolds(ReadGameGrid(), Options)) {
         UpdateStartButton();
         return;

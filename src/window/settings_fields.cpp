@@ -25,14 +25,17 @@ void HandleOptionBoxEvent(int id, int code) {
     auto field = static_cast<OptionField>(id);
     if (code == 3) ShowFocusColours(id);
     if (code == 6) ApplyOptionText(field, EZ_GETTEXT(MainFormName, id), Options);
-    if (code == 4) {
-        ShowNormalColours(id);
-        EZ_SETTEXT(MainFormName, id, OptionDisplayText(field, Options));
-        if (AffectsStartRule(id)) UpdateStartButton();
-    }
+    if (code == 4) LeaveSettingsField(id);
 }
 
 } // namespace
+
+void LeaveSettingsField(int id) {
+    if (!IsOptionBox(id)) return;
+    ShowNormalColours(id);
+    EZ_SETTEXT(MainFormName, id, OptionDisplayText(static_cast<OptionField>(id), Options));
+    if (AffectsStartRule(id)) UpdateStartButton();
+}
 
 bool IsSettingsField(int id) {
     return IsOptionBox(id) || id == RecallNumbersCheckboxId;

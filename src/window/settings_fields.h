@@ -5,3 +5,7 @@
 
 bool IsSettingsField(int id);
 void HandleSettingsFieldEvent(int id, int code, int& value);
+
+// What leaving a settings box does: its usual colours and the stored value in its format, then
+// the Start rule when the value bounds it. Nothing for the checkbox.
+void LeaveSettingsField(int id);

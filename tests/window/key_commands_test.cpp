@@ -105,6 +105,27 @@ TEST_F(KeyCommands, ClearAllAnsweredNoKeepsAndYesEmptiesEveryBoxButNotTheQuickPi
     EXPECT_TRUE(Enabled(StartStopButtonId)) << "the Quick Pick still makes a game";
 }
 
+// A command key does not leave the box being edited: its check comes first, message and all.
+TEST_F(KeyCommands, ClearAllAndGenerateCheckTheBoxBeingEditedBeforeTheyAsk) {
+    struct Case {
+        Qt::Key key;
+        const char* question;
+    };
+    for (Case c : {Case{Qt::Key_F2, "Populate all non-Quick Pick games?"},
+                   Case{Qt::Key_F3, "Are you SURE you want to erase all current games?"}}) {
+        SCOPED_TRACE(c.question);
+        qvtest::TypeText(MainFormName, NumberBoxId(0, 0), "60");
+        std::string message, question;
+        AnswerMessageBoxReading(message, 11);
+        AnswerMessageBoxReading(question, 12);
+        Key(c.key);
+        EXPECT_EQ(message, "Numbers must be between 1 and 53 inclusive.");
+        EXPECT_EQ(question, c.question);
+        EXPECT_EQ(Text(NumberBoxId(0, 0)), "");
+        EXPECT_EQ(FocusedId(), NumberBoxId(0, 0));
+    }
+}
+
 TEST_F(KeyCommands, AltF3ClearsGameThreeAtOnce) {
     FillRow(1);
     FillRow(2);

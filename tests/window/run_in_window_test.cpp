@@ -160,6 +160,31 @@ TEST_F(RunInWindow, ClosingDuringARunStopsItAndSavesEverything) {
     EXPECT_NE(ReadIniText(SettingsFilePath, "QV", "LastRow", ""), "");
 }
 
+TEST_F(RunInWindow, StartKeyChecksTheBoxBeingEditedBeforeTheRunReadsTheGames) {
+    OpenWithGames("");
+    for (int k = 0; k < 5; ++k)
+        EZ_SETTEXT(MainFormName, NumberBoxId(2, k), std::to_string(k + 1));
+    qvtest::TypeText(MainFormName, NumberBoxId(2, 5), "60");
+    MessageSeen seen;
+    bool runningAtMessage = true;
+    bool gamesPageWhole = false;
+    qvtest::AnswerWhenShown("DGMSGBOX1", [&] {
+        seen.title = qvtest::FindForm("DGMSGBOX1")->windowTitle().toStdString();
+        runningAtMessage = RunInProgress;
+        gamesPageWhole = CurrentLayer == GamesLayer &&
+                         EZ_ISCONTROL(MainFormName, NumberBoxId(9, 5), "V") != 0 &&
+                         EZ_ISCONTROL(MainFormName, DrawCountLabelId, "V") == 0;
+        qvtest::Click("DGMSGBOX1", 11);
+    });
+    Key(Qt::Key_F4);
+    EXPECT_EQ(seen.title, "Number Out of Range");
+    EXPECT_FALSE(runningAtMessage);
+    EXPECT_TRUE(gamesPageWhole);
+    EXPECT_EQ(Text(NumberBoxId(2, 5)), "");
+    EXPECT_EQ(Totals.GameCount, 2) << "the row of five numbers is no game";
+    EXPECT_EQ(CurrentLayer, ResultsLayer);
+}
+
 TEST_F(RunInWindow, StaleStartKeyWithTooManyNumbersPerDrawStartsNothing) {
     OpenWithGames("");
     qvtest::Click(MainFormName, OptionsButtonId);
