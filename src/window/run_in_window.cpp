@@ -61,4 +61,5 @@ void RunSimulationInWindow() {
     RunInProgress = true;
     RunSimulation(Options, Totals, MainWindowBinding(), Random);
     RunInProgress = false;
+    UpdateStartButton(); // the games may have changed during the run
 }

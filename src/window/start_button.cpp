@@ -6,8 +6,10 @@
 #include "window/game_grid_controls.h"
 #include "window/window_state.h"
 
+// During a run the button is Stop, and a Stop must always be clickable, whatever the games
+// become meanwhile: the rule is applied again once the run has ended.
 void UpdateStartButton() {
-    if (StartRuleHolds(ReadGameGrid(), Options))
+    if (RunInProgress || StartRuleHolds(ReadGameGrid(), Options))
         EZ_ENABLEC(MainFormName, StartStopButtonId);
     else
         EZ_DISABLEC(MainFormName, StartStopButtonId);

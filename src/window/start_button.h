@@ -1,7 +1,8 @@
 #pragma once
 // The Start rule on the Start/Stop button, and the Quick Pick state of a game row.
 
-// Enables the Start/Stop button when a run can start with the grid and options as they stand.
+// Enables the Start/Stop button when a run can start with the grid and options as they stand;
+// keeps it enabled while a run is going, as it is the Stop button then.
 void UpdateStartButton();
 
 // Greys out the row's six number boxes when its Quick Pick checkbox is checked (their texts

@@ -91,6 +91,27 @@ TEST_F(RunInWindow, StopButtonInterruptsTheRun) {
     EXPECT_EQ(Text(DrawCountLabelId), FormatNumber(Totals.DrawCount, "#,"));
 }
 
+TEST_F(RunInWindow, StopStaysClickableWhenTheLastGameGoesDuringTheRun) {
+    WriteSettings("[Options]\nWeeksToPlay=20000000\nRecallNumbers=1\nStopOn=0\n"
+                  "[Game]\nGame1=1,,,,,,\n");
+    OpenWindow();
+    bool stopEnabled = false;
+    DuringTheRun([&] {
+        qvtest::Click(MainFormName, GamesButtonId);
+        qvtest::Click(MainFormName, QuickPickCheckboxId(0));
+        stopEnabled = Enabled(StartStopButtonId);
+        qvtest::Click(MainFormName, StartStopButtonId);
+    });
+    StopIfStillRunningAfter(10000);
+    MessageSeen seen;
+    AnswerEndMessage(seen);
+    Key(Qt::Key_F4);
+    EXPECT_TRUE(stopEnabled);
+    EXPECT_EQ(seen.title, "Operation Interrupted");
+    EXPECT_EQ(Text(StartStopButtonId), "Start");
+    EXPECT_FALSE(Enabled(StartStopButtonId)) << "no game is left to start with";
+}
+
 TEST_F(RunInWindow, EscapeStopsTheRunWithoutClosingAndOtherKeysWaitForTheEnd) {
     OpenWithGames("WeeksToPlay=20000000\n");
     EZ_SETTEXT(MainFormName, NumberBoxId(4, 0), "09");
