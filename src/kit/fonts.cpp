@@ -1,5 +1,6 @@
 #include "kit/fonts.h"
 
+#include "kit/controls.h"
 #include "kit/ez.h"
 #include "kit/text.h"
 
@@ -7,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -27,12 +27,6 @@ std::map<int, QFont>& Defined() {
 std::optional<QFont>& Current() {
     static std::optional<QFont> font;
     return font;
-}
-
-bool HasLetter(std::string_view property, char letter) {
-    for (char c : property)
-        if (std::toupper(static_cast<unsigned char>(c)) == letter) return true;
-    return false;
 }
 
 QString ResolveFamily(std::string_view face) {
@@ -62,9 +56,9 @@ void RegisterBundledFonts() {
 QFont MakeFont(std::string_view face, float points, std::string_view property) {
     QFont font(ResolveFamily(face));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0f / 72.0f))));
-    font.setBold(HasLetter(property, 'B'));
-    font.setItalic(HasLetter(property, 'I'));
-    font.setUnderline(HasLetter(property, 'U'));
+    font.setBold(HasPropertyLetter(property, 'B'));
+    font.setItalic(HasPropertyLetter(property, 'I'));
+    font.setUnderline(HasPropertyLetter(property, 'U'));
     return font;
 }
 

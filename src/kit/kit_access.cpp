@@ -38,9 +38,4 @@ bool IsModalForm(std::string_view form) {
     return owner && owner->modal;
 }
 
-std::string FormOfWidget(const QWidget* widget) {
-    auto owner = OwnerOf(widget);
-    return owner ? owner->form->name : std::string();
-}
-
 } // namespace kit

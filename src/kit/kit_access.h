@@ -29,6 +29,5 @@ void SetFormShownHook(std::function<void(const std::string& form)> hook);
 QWidget* FormWidget(std::string_view form); // nullptr when not loaded
 QWidget* ControlWidget(std::string_view form, int id);
 bool IsModalForm(std::string_view form);
-std::string FormOfWidget(const QWidget* widget); // "" for a widget that is not a form's
 
 } // namespace kit
