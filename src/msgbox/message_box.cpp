@@ -62,7 +62,6 @@ void PlaceButton(const std::string& form, const PlacedButton& placed) {
     EZ_SETUSERDATA(form, id + kFaceSlot, style.face);
     EZ_SETUSERDATA(form, id + kTextColorSlot, style.textColor);
     EZ_SETUSERDATA(form, id + kFontSlot, style.font);
-    // Written for every button, so no drawing code is left over from an earlier box.
     EZ_SETUSERDATA(form, id + kDrawingSlot, DrawingCode(style.type));
     if (style.type == 'G') {
         EZ_USEFONT(style.font);

@@ -7,8 +7,6 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 char Letter(const std::string& item) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(item.front())));
 }
@@ -34,6 +32,8 @@ bool Contains(std::string_view letters, char wanted) {
 }
 
 } // namespace
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string TrimmedText(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);

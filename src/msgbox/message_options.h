@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-std::string TrimmedText(std::string_view text);
+bool IsBlank(char c);                           // a space or a tab
+std::string TrimmedText(std::string_view text); // without the blanks at either end
 
 struct TextWithOptions {
     std::string text;                 // the part before "{", blank-trimmed

@@ -2,12 +2,12 @@
 
 #include "msgbox/message_options.h"
 
+#include <algorithm>
+
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 bool HoldsMoreThanBlanks(const std::string& word) {
-    return word.find_first_not_of(" \t") != std::string::npos;
+    return std::ranges::any_of(word, [](char c) { return !IsBlank(c); });
 }
 
 void WrapParagraph(std::string_view paragraph, float width, const TextWidth& measure,
