@@ -13,11 +13,19 @@ inline constexpr int FirstControlId = 100;
 inline constexpr int LastControlId = 845;
 inline constexpr int ControlIdStep = 5;
 
-// The game grid: row 0..9 (games 1 to 10), number box k = 0..5.
+// The game grid: row 0..9 (games 1 to 10), number box k = 0..5. A row's IDs are its Quick Pick
+// checkbox, then its six boxes; GameRowOf and NumberBoxPlace read them back.
 inline constexpr int GameRows = 10;
 inline constexpr int NumbersPerGame = 6;
-constexpr int QuickPickCheckboxId(int row) { return 100 + 35 * row; }
-constexpr int NumberBoxId(int row, int k) { return 105 + 35 * row + 5 * k; }
+inline constexpr int GameRowIdSpan = (1 + NumbersPerGame) * ControlIdStep;
+constexpr int QuickPickCheckboxId(int row) { return 100 + GameRowIdSpan * row; }
+constexpr int NumberBoxId(int row, int k) {
+    return QuickPickCheckboxId(row) + ControlIdStep * (k + 1);
+}
+constexpr int GameRowOf(int id) { return (id - QuickPickCheckboxId(0)) / GameRowIdSpan; }
+constexpr int NumberBoxPlace(int boxId) {
+    return (boxId - QuickPickCheckboxId(GameRowOf(boxId))) / ControlIdStep - 1;
+}
 constexpr int GameNumberLabelId(int game) { return 475 + 5 * game; } // game 1..10
 
 // Games layer.
@@ -85,11 +93,3 @@ inline constexpr int HelpButtonId = 830;
 inline constexpr int MinimizeHotSpotId = 835;
 inline constexpr int CloseHotSpotId = 840;
 inline constexpr int VersionLineId = 845;
-
-// The layer a control ID belongs to.
-constexpr int LayerOfControl(int id) {
-    if (id <= RightQuickPickHeadId) return GamesLayer;
-    if (id <= ResultsFrameId) return ResultsLayer;
-    if (id <= OptionsFrameId) return OptionsLayer;
-    return CommonLayer;
-}

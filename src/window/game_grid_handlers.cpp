@@ -8,13 +8,11 @@
 #include "window/start_button.h"
 
 namespace {
-constexpr int RowSpan = 35; // IDs of one row: its checkbox and six boxes
-
 int RowCheckbox(int id) {
-    return id - (id - QuickPickCheckboxId(0)) % RowSpan;
+    return QuickPickCheckboxId(GameRowOf(id));
 }
 bool InGrid(int id) {
-    return id >= QuickPickCheckboxId(0) && id <= NumberBoxId(GameRows - 1, 5);
+    return id >= QuickPickCheckboxId(0) && id <= NumberBoxId(GameRows - 1, NumbersPerGame - 1);
 }
 } // namespace
 
@@ -22,7 +20,7 @@ bool IsQuickPickCheckbox(int id) {
     return InGrid(id) && RowCheckbox(id) == id;
 }
 bool IsNumberBox(int id) {
-    return InGrid(id) && id % 5 == 0 && RowCheckbox(id) != id;
+    return InGrid(id) && id % ControlIdStep == 0 && RowCheckbox(id) != id;
 }
 
 void HandleQuickPickEvent(int checkboxId, int code, int& value) {

@@ -13,10 +13,8 @@ void ValidateNumberBox(int boxId, int rowId) {
     // before going on) reports being left again meanwhile, with its text not yet written back.
     static int boxInMessage = 0;
     if (boxId == boxInMessage) return;
-    int row = (rowId - QuickPickCheckboxId(0)) / 35;
-    int cell = (boxId - rowId) / 5 - 1;
-    NumberBoxVerdict verdict =
-        CheckNumberBox(ReadRowTexts(row), cell, Options.LowNumber, Options.HighNumber);
+    NumberBoxVerdict verdict = CheckNumberBox(ReadRowTexts(GameRowOf(rowId)), NumberBoxPlace(boxId),
+                                              Options.LowNumber, Options.HighNumber);
 
     if (!verdict.MessageTitle.empty()) {
         EZ_PLAYBEEP("");

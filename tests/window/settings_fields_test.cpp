@@ -13,6 +13,14 @@ void PrintTo(const FieldCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+// The layer a control ID belongs to.
+constexpr int LayerOfControl(int id) {
+    if (id <= RightQuickPickHeadId) return GamesLayer;
+    if (id <= ResultsFrameId) return ResultsLayer;
+    if (id <= OptionsFrameId) return OptionsLayer;
+    return CommonLayer;
+}
+
 class SettingsField : public MainWindowTest, public testing::WithParamInterface<FieldCase> {};
 
 // Each box stores its bounded value as it is typed and shows it in its own format when left.
