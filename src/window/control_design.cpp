@@ -3,6 +3,8 @@
 #include "kit/ez.h"
 #include "window/control_ids.h"
 
+#include <utility>
+
 namespace {
 
 void UseFont(const ControlFont& font) {
@@ -43,6 +45,11 @@ ControlDesign TitleLabel(int id, const char* text) {
 
 ControlDesign PageFrame(int id) {
     return {id, ControlKind::GroupFrame, 3.25f, 3.5f, 54, 11.75f, "", "", PlainFont};
+}
+
+ControlDesign Caption(int id, float column, float row, float width, std::string text,
+                      const char* property) {
+    return {id, ControlKind::Label, column, row, width, 0.875f, std::move(text), property};
 }
 
 void CreateControls(const std::vector<ControlDesign>& controls) {

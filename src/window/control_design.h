@@ -34,6 +34,9 @@ struct ControlDesign {
 // The title label and the group frame that the pages share, in one place and size.
 ControlDesign TitleLabel(int id, const char* text);
 ControlDesign PageFrame(int id);
+// A caption or suffix on a page: one line of font 6, 0.875 rows high.
+ControlDesign Caption(int id, float column, float row, float width, std::string text,
+                      const char* property = "I");
 
 // Creates the controls on the form being designed, in the order given.
 void CreateControls(const std::vector<ControlDesign>& controls);

@@ -26,19 +26,16 @@ std::vector<ControlDesign> GamesLayerControls() {
     controls.push_back({WeeksBoxId, ControlKind::EditBox, 29.75f, 13.125f, 8.5f, 1.125f, "", "EST"});
     controls.push_back(
         {StopOnBoxId, ControlKind::EditBox, 49.75f, 13.125f, 2.75f, 1.25f, "", "ENST[1]"});
-    controls.push_back({WeeksCaptionId, ControlKind::Label, 8.25f, 13.25f, 21, 0.875f,
-                        "Weeks to Play (1 to 20,000,000):", "I"});
     controls.push_back(
-        {StopOnCaptionId, ControlKind::Label, 39.25f, 13.25f, 10, 0.875f, "Stop on Match:", "I"});
+        Caption(WeeksCaptionId, 8.25f, 13.25f, 21, "Weeks to Play (1 to 20,000,000):"));
+    controls.push_back(Caption(StopOnCaptionId, 39.25f, 13.25f, 10, "Stop on Match:"));
     controls.push_back({HintLineId, ControlKind::Label, 9, 14.5f, 43.5f, 1,
                         "F2 - Auto-Generate Games  F3 - Clear Games  F4 - Start", "CI",
                         FiguresFont});
     for (int r = 0; r < GameRows; ++r)
-        controls.push_back({GameNumberLabelId(r + 1), ControlKind::Label, 3.5f + BlockColumn(r),
-                            4.75f + LineRow(r), 2.25f, 0.875f, std::to_string(r + 1), "CI"});
-    controls.push_back(
-        {LeftQuickPickHeadId, ControlKind::Label, 6.125f, 3.625f, 2.25f, 0.875f, "QP", "CI"});
-    controls.push_back(
-        {RightQuickPickHeadId, ControlKind::Label, 33.375f, 3.625f, 2.25f, 0.875f, "QP", "CI"});
+        controls.push_back(Caption(GameNumberLabelId(r + 1), 3.5f + BlockColumn(r),
+                                   4.75f + LineRow(r), 2.25f, std::to_string(r + 1), "CI"));
+    controls.push_back(Caption(LeftQuickPickHeadId, 6.125f, 3.625f, 2.25f, "QP", "CI"));
+    controls.push_back(Caption(RightQuickPickHeadId, 33.375f, 3.625f, 2.25f, "QP", "CI"));
     return controls;
 }

@@ -3,12 +3,6 @@
 
 namespace {
 
-// Captions and suffixes: one line of font 6, 0.875 rows high.
-ControlDesign Caption(int id, float column, float row, float width, const char* text,
-                    const char* property = "I") {
-    return {id, ControlKind::Label, column, row, width, 0.875f, text, property};
-}
-
 // The option boxes stand one under the other at column 34.5, 1.25 rows high.
 ControlDesign OptionBox(int id, float row, float width, const char* text, const char* property) {
     return {id, ControlKind::EditBox, 34.5f, row, width, 1.25f, text, property};

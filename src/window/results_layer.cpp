@@ -11,11 +11,6 @@ namespace {
 // The match line of n numbers stands 1.125 rows below the one of n - 1.
 float MatchLineRow(int n) { return 5.25f + 1.125f * static_cast<float>(n - 3); }
 
-ControlDesign Caption(int id, float column, float row, float width, std::string text,
-                    const char* property = "I") {
-    return {id, ControlKind::Label, column, row, width, 0.875f, std::move(text), property};
-}
-
 ControlDesign Figure(int id, float column, float row, float width, const char* text) {
     return {id, ControlKind::Label, column, row, width, 1, text, "I", FiguresFont};
 }
