@@ -93,7 +93,8 @@ void EZ_ENABLEC(std::string_view form, int id);
 void EZ_DISABLEC(std::string_view form, int id);
 int EZ_ISCONTROL(std::string_view form, int id, std::string_view query); // "E": non-zero if enabled
 void EZ_SETFOCUS(std::string_view form, int id);
-int EZ_GETFOCUSID();                               // the focused control of the active form
+int EZ_GETFOCUSID();                               // the focused control of the open modal
+                                                   // form, else of the active form
 void EZ_SETCOLOR(std::string_view form, int id, int foreground, int background); // -1: default
 void EZ_DISPLAYLAYER(std::string_view form, int layer, int mode);
 void EZ_SETREGION(std::string_view form, int id, int kind, int value); // kind -2: rounded button
