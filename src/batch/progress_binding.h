@@ -15,8 +15,9 @@ class ProgressBinding : public MemoryBinding {
     // Takes the progress line off the terminal, before the results are printed.
     void ClearProgress();
 
-    void Yield() override {
+    bool Yield() override {
         if (--gamesUntilReport_ == 0) Report();
+        return Stop;
     }
 
   private:

@@ -33,8 +33,7 @@ class MemoryBinding : public WindowBinding {
     void ShowResultsLayer() override { ResultsShown = true; }
     void StartResultsTimer() override { TimerRunning = true; }
     void StopResultsTimer() override { TimerRunning = false; }
-    void Yield() override {}
-    bool StopRequested() override { return Stop; }
+    bool Yield() override { return Stop; }
     void ClearStopRequest() override { Stop = false; }
     void Beep(std::string_view sound) override { Beeps.emplace_back(sound); }
     void ShowOkBox(std::string_view title, std::string_view text1,

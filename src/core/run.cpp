@@ -67,9 +67,8 @@ Ending PlayWeeks(const SimulationOptions& options, SimulationTotals& totals, Win
                 const std::int32_t matches = CountMatches(games.Games[g], drawn);
                 ++totals.MatchCount[matches];
                 if (matches >= 3) BookWin(matches, g < games.QuickPickCount, prizes, money, totals);
-                window.Yield();
                 // A stop request seen with a target hit wins: the user asked first.
-                if (window.StopRequested()) return {Ending::Stopped, g, matches};
+                if (window.Yield()) return {Ending::Stopped, g, matches};
                 if (options.StopOn > 0 && matches == options.StopOn)
                     return {Ending::Target, g, matches};
                 if (matches == 6)

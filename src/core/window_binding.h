@@ -22,9 +22,8 @@ class WindowBinding {
     virtual void StopResultsTimer() = 0;
 
     // Called after every game: lets the window handle what is pending, then says whether
-    // the user asked the run to stop.
-    virtual void Yield() = 0;
-    virtual bool StopRequested() = 0;
+    // the user asked the run to stop. One call, not two: it is made up to 1.4 billion times.
+    virtual bool Yield() = 0;
     virtual void ClearStopRequest() = 0;
 
     virtual void Beep(std::string_view sound) = 0;

@@ -29,9 +29,11 @@ class MainWindowRunBinding final : public WindowBinding {
         EZ_STARTTIMER(MainFormName, ResultsTimerId, ResultsTimerSeconds);
     }
     void StopResultsTimer() override { EZ_STOPTIMER(MainFormName, ResultsTimerId); }
-    void Yield() override { EZ_DOEVENTS(5); }
     // Closing the window stops the run at once: there is nobody left to show the results to.
-    bool StopRequested() override { return ::StopRequested != 0 || WindowClosed; }
+    bool Yield() override {
+        EZ_DOEVENTS(5);
+        return ::StopRequested != 0 || WindowClosed;
+    }
     void ClearStopRequest() override { ::StopRequested = 0; }
     // Once the window is gone, the run ends without a sound or a message.
     void Beep(std::string_view sound) override {

@@ -15,8 +15,9 @@ class StoppingBinding : public MemoryBinding {
   public:
     std::int64_t StopAfterGame = 0;
     std::int64_t Yields = 0;
-    void Yield() override {
+    bool Yield() override {
         if (++Yields == StopAfterGame) Stop = true;
+        return Stop;
     }
 };
 
@@ -192,11 +193,12 @@ TEST_F(RunFixture, UnplayableBoundsStartNothing) {
 class EditingBinding : public MemoryBinding {
   public:
     SimulationOptions* Options = nullptr;
-    void Yield() override {
+    bool Yield() override {
         Options->LowNumber = 1;
         Options->HighNumber = 99;
         Options->NumbersDrawn = 9;
         Options->DrawsPerWeek = 1;
+        return Stop;
     }
 };
 
