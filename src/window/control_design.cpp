@@ -14,27 +14,19 @@ void UseFont(const ControlFont& font) {
         EZ_USEIFONT(font.face, font.points, font.property);
 }
 
-void Construct(const ControlDesign& c) {
-    switch (c.kind) {
-    case ControlKind::Checkbox:
-        EZ_CHECKBOX(c.id, c.column, c.row, c.width, c.height, c.text, c.property);
-        break;
-    case ControlKind::EditBox:
-        EZ_TEXT(c.id, c.column, c.row, c.width, c.height, c.text, c.property);
-        break;
-    case ControlKind::Label:
-        EZ_LABEL(c.id, c.column, c.row, c.width, c.height, c.text, c.property);
-        break;
-    case ControlKind::GroupFrame:
-        EZ_FRAME(c.id, c.column, c.row, c.width, c.height, c.text, c.property);
-        break;
-    case ControlKind::OwnerDrawnButton:
-        EZ_ODBUTTON(c.id, c.column, c.row, c.width, c.height, c.text, c.property);
-        break;
-    case ControlKind::HotSpot:
-        EZ_SHAPE(c.id, c.column, c.row, c.width, c.height, c.text, c.property);
-        break;
+// Every kit constructor takes the same (ID, cells, text, property).
+using Constructor = void (*)(int, float, float, float, float, std::string_view, std::string_view);
+
+Constructor ConstructorOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Checkbox: return EZ_CHECKBOX;
+    case ControlKind::EditBox: return EZ_TEXT;
+    case ControlKind::Label: return EZ_LABEL;
+    case ControlKind::GroupFrame: return EZ_FRAME;
+    case ControlKind::OwnerDrawnButton: return EZ_ODBUTTON;
+    case ControlKind::HotSpot: return EZ_SHAPE;
     }
+    return EZ_LABEL;
 }
 
 } // namespace
@@ -57,7 +49,7 @@ void CreateControls(const std::vector<ControlDesign>& controls) {
         // Colour and font are set before every control, so none depends on the one before.
         EZ_COLOR(c.foreground, c.background);
         UseFont(c.font);
-        Construct(c);
+        ConstructorOf(c.kind)(c.id, c.column, c.row, c.width, c.height, c.text, c.property);
         // The region clips the button to the rounded outline its painting draws.
         if (c.kind == ControlKind::OwnerDrawnButton) EZ_SETREGION(MainFormName, c.id, -2, 0);
         if (c.tooltip) EZ_ADDTOOLTIP(MainFormName, c.id);
