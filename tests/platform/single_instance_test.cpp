@@ -1,11 +1,27 @@
+#include "platform/single_instance.h"
+
 #include <QCoreApplication>
 #include <QLocalSocket>
 #include <QProcess>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+#include "temporary_folder.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Every test gets lock names of its own, since tests run side by side.
 std::string UniqueLock() {
@@ -13,15 +29,20 @@ std::string UniqueLock() {
            testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
+// The user's runtime folder, as a session manager makes it: the tests' own, set for them
+// and every helper they start.
+fs::path RuntimeFolder() {
+    return std::getenv("XDG_RUNTIME_DIR");
+}
+
 class Helper {
-public:
-    Helper(const char* mode, const std::string& lock) {
+  public:
+    Helper(const char* mode, const std::string& lock,
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+        process_.setProcessEnvironment(environment);
         process_.start(INSTANCE_HELPER, {mode, QString::fromStdString(lock)});
     }
-    ~Helper() {
-        process_.kill();
-        process_.waitForFinished();
-    }
+    ~Helper() { Kill(); }
 
     std::string NextLine() {
         while (!process_.canReadLine())
@@ -37,12 +58,14 @@ public:
         process_.waitForFinished();
     }
 
-private:
+  private:
     QProcess process_;
 };
 
-std::string Knock(const std::string& lock) {
-    Helper second("knock", lock);
+std::string
+Knock(const std::string& lock,
+      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    Helper second("knock", lock, environment);
     const std::string answer = second.NextLine();
     EXPECT_EQ(second.ExitCode(), 0) << "the knocking copy ends";
     return answer;
@@ -57,12 +80,18 @@ TEST(SingleInstance, SecondCopyEndsAndTheFirstIsRestored) {
     EXPECT_EQ(first.ExitCode(), 0);
 }
 
-TEST(SingleInstance, OnlyOneCopyHoldsTheLock) {
+TEST(SingleInstance, SixSimultaneousStartsGiveOneCopy) {
     const std::string lock = UniqueLock();
-    Helper first("hold", lock);
-    ASSERT_EQ(first.NextLine(), "holding");
-    Helper second("hold", lock);
-    EXPECT_EQ(second.NextLine(), "taken");
+    std::vector<std::unique_ptr<Helper>> starts;
+    for (int start = 0; start < 6; ++start)
+        starts.push_back(std::make_unique<Helper>("hold", lock));
+    int holding = 0;
+    for (auto& start : starts) {
+        const std::string answer = start->NextLine();
+        EXPECT_TRUE(answer == "holding" || answer == "taken") << answer;
+        holding += answer == "holding";
+    }
+    EXPECT_EQ(holding, 1);
 }
 
 TEST(SingleInstance, KilledCopyDoesNotBlockTheNextStart) {
@@ -73,17 +102,21 @@ TEST(SingleInstance, KilledCopyDoesNotBlockTheNextStart) {
     EXPECT_EQ(Knock(lock), "none");
     Helper next("hold", lock);
     EXPECT_EQ(next.NextLine(), "holding");
+    EXPECT_EQ(Knock(lock), "another") << "the next copy answers on the killed one's socket name";
+    EXPECT_EQ(next.NextLine(), "raised");
 }
 
-TEST(SingleInstance, NoCopyRunning) { EXPECT_EQ(Knock(UniqueLock()), "none"); }
+TEST(SingleInstance, NoCopyRunning) {
+    EXPECT_EQ(Knock(UniqueLock()), "none");
+}
 
 TEST(SingleInstance, WhateverArrivesOnlyMeansShow) {
     const std::string lock = UniqueLock();
     Helper first("hold", lock);
     ASSERT_EQ(first.NextLine(), "holding");
     QLocalSocket intruder;
-    intruder.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    intruder.connectToServer(QString::fromStdString(lock) + "-" + QString::number(::getuid()));
+    intruder.connectToServer(
+        QString::fromStdString((RuntimeFolder() / (lock + ".socket")).string()));
     ASSERT_TRUE(intruder.waitForConnected(5000));
     intruder.write(QByteArray(1 << 20, '\xff'));
     intruder.waitForBytesWritten(1000);
@@ -91,10 +124,123 @@ TEST(SingleInstance, WhateverArrivesOnlyMeansShow) {
     EXPECT_EQ(first.ExitCode(), 0);
 }
 
+TEST(SingleInstance, ReleasedLockCanBeTakenAgain) {
+    const std::string lock = UniqueLock();
+    ASSERT_TRUE(HoldInstanceLock(lock, "Quorvane 2"));
+    EXPECT_FALSE(HoldInstanceLock(lock, "Quorvane 2")) << "held once per process too";
+    Helper other("hold", lock);
+    EXPECT_EQ(other.NextLine(), "taken");
+    ReleaseInstanceLock(lock);
+    EXPECT_EQ(Knock(lock), "none");
+    EXPECT_TRUE(HoldInstanceLock(lock, "Quorvane 2"));
+    ReleaseInstanceLock(lock);
+    ReleaseInstanceLock(lock);
+}
+
+TEST(SingleInstance, WithoutARuntimeFolderTheLockMakesAFolderOfItsOwn) {
+    const TemporaryFolder temporary;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", QString::fromStdString(temporary.Path().string()));
+    const std::string lock = UniqueLock();
+    Helper first("hold", lock, environment);
+    ASSERT_EQ(first.NextLine(), "holding");
+    Helper second("hold", lock, environment);
+    EXPECT_EQ(second.NextLine(), "taken");
+
+    struct stat folder {};
+    const fs::path own = temporary.Path() / ("quorvane2-" + std::to_string(::geteuid()));
+    ASSERT_EQ(::stat(own.c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+}
+
+// A process of another user that reached every place of the lock first: its runtime folder
+// and the temporary folder's lock folder, each with a held lock file and a listening socket,
+// and the abstract socket name the lock once had.
+class OtherUsersSquatter {
+  public:
+    OtherUsersSquatter(const fs::path& base, const std::string& lock) {
+        const std::vector<fs::path> folders = {base / "runtime",
+                                               base / ("quorvane2-" + std::to_string(::geteuid()))};
+        std::vector<std::string> lockFiles, socketFiles;
+        for (const fs::path& folder : folders) {
+            lockFiles.push_back((folder / (lock + ".lock")).string());
+            socketFiles.push_back((folder / (lock + ".socket")).string());
+        }
+        const std::string abstractName = lock + "-" + std::to_string(::getuid());
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        // The child makes no allocation: every name is ready before the fork.
+        child_ = ::fork();
+        if (child_ == 0) {
+            if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+                ::_exit(1);
+            for (std::size_t place = 0; place < folders.size(); ++place) {
+                ::mkdir(folders[place].c_str(), 0700);
+                const int fd = ::open(lockFiles[place].c_str(), O_RDWR | O_CREAT, 0600);
+                if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+                Listen(socketFiles[place], false);
+            }
+            Listen(abstractName, true);
+            if (::write(ready[1], "r", 1) != 1) ::_exit(1);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char answer = 0;
+        ready_ = ::read(ready[0], &answer, 1) == 1;
+        ::close(ready[0]);
+    }
+    ~OtherUsersSquatter() {
+        if (child_ <= 0) return;
+        ::kill(child_, SIGKILL);
+        ::waitpid(child_, nullptr, 0);
+    }
+    OtherUsersSquatter(const OtherUsersSquatter&) = delete;
+    OtherUsersSquatter& operator=(const OtherUsersSquatter&) = delete;
+
+    bool Ready() const { return ready_; }
+
+  private:
+    static void Listen(const std::string& name, bool abstract) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        name.copy(address.sun_path + (abstract ? 1 : 0), sizeof address.sun_path - 2);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) +
+                                                 (abstract ? 1 : 0) + name.size());
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            ::listen(fd, 8) != 0)
+            ::_exit(1);
+    }
+
+    pid_t child_ = -1;
+    bool ready_ = false;
+};
+
+TEST(SingleInstance, AnotherUsersListenerDoesNotStopAStart) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to act as another user";
+    const TemporaryFolder base;
+    fs::permissions(base.Path(), fs::perms::all | fs::perms::sticky_bit);
+    const std::string lock = UniqueLock();
+    const OtherUsersSquatter squatter(base.Path(), lock);
+    ASSERT_TRUE(squatter.Ready());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR",
+                       QString::fromStdString((base.Path() / "runtime").string()));
+    environment.insert("TMPDIR", QString::fromStdString(base.Path().string()));
+    EXPECT_EQ(Knock(lock, environment), "failed") << "no place of the user's own";
+    Helper start("hold", lock, environment);
+    EXPECT_EQ(start.NextLine(), "holding");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    const TemporaryFolder runtime;
+    ::setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
     return RUN_ALL_TESTS();
 }
