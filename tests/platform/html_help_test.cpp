@@ -39,6 +39,19 @@ TEST_F(HtmlHelpTest, NoPageForWhatIsNotThere) {
     EXPECT_EQ(HelpTopicPage("", 14), std::nullopt);
 }
 
+TEST_F(HtmlHelpTest, InstalledProgramFindsItsPagesInTheSharedData) {
+    const std::filesystem::path pages = folder.Path() / "share" / "quorvane2" / "Help";
+    std::filesystem::create_directories(pages);
+    std::filesystem::create_directories(folder.Path() / "bin" / "Help");
+    WriteBytes(folder.File("share/quorvane2/Help/14.html"), "<p>Games, installed</p>");
+    WriteBytes(folder.File("share/quorvane2/Help/17.html"), "<p>Options, installed</p>");
+    WriteBytes(folder.File("bin/Help/14.html"), "<p>Games, beside</p>");
+    const std::string installed = HelpFile("bin/Help\\QV2Help.chm");
+    EXPECT_EQ(HelpTopicPage(installed, 14), folder.File("bin/Help/14.html")) << "beside first";
+    EXPECT_EQ(HelpTopicPage(installed, 17), folder.File("share/quorvane2/Help/17.html"));
+    EXPECT_EQ(HelpTopicPage(installed, 16), std::nullopt);
+}
+
 TEST_F(HtmlHelpTest, ShowsThePageOnlyForTheTopicCommand) {
     HtmlHelp(HelpFile(), 0, 14);
     EXPECT_EQ(HelpWindowPage(), "");
