@@ -50,10 +50,11 @@ QString SocketPath(const fs::path& folder, const std::string& lockName) {
 }
 
 // The lock file itself is never removed: a copy that removed it could leave two copies each
-// holding a lock on a file of that name.
+// holding a lock on a file of that name. No child process inherits it, since the lock would
+// then outlive the program.
 int OpenLockFile(const fs::path& folder, const std::string& lockName) {
     const fs::path file = folder / (lockName + ".lock");
-    return ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    return ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
 }
 
 enum class LockAttempt { Taken, HeldElsewhere, Impossible };
