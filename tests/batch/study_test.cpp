@@ -46,7 +46,10 @@ TEST(StudyTest, RunIsItsSeedAlone) {
 class ShardFiles : public testing::Test {
   protected:
     std::string PathOf(int shard) {
-        return testing::TempDir() + "study_shard_" + std::to_string(shard) + ".csv";
+        // Named after the test too: ctest runs the tests of this fixture side by side.
+        return testing::TempDir() + "study_" +
+               testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+               std::to_string(shard) + ".csv";
     }
     void TearDown() override {
         for (int shard = 0; shard < 3; ++shard)
