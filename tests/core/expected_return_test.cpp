@@ -99,23 +99,28 @@ TEST(ExpectedReturnTest, NothingSpentHasNoReturn) {
     EXPECT_FALSE(ExpectedReturnPerDollar(none.games, none.bounds, Money{100}, Money{300}, 100));
 }
 
-// The mean return of many seeded runs of a small lottery, where the jackpot is won often
-// enough to weigh in, agrees with the exact figure within four standard errors.
-TEST(ExpectedReturnTest, AgreesWithTheMeanOfManySeededRuns) {
+// The mean return of many seeded runs agrees with the exact figure within four standard
+// errors. Small ranges make the jackpot won often enough to weigh in clearly: six numbers from
+// nine win it once in 84 games, where the roll-over odds rule the chain; from seven, once in
+// 7, where the resets after a win do. A slip in either shows.
+class ExpectedReturnAgainstRuns : public testing::TestWithParam<int> {};
+
+TEST_P(ExpectedReturnAgainstRuns, AgreesWithTheMeanOfManySeededRuns) {
     SimulationOptions options;
-    options.HighNumber = 12;
-    options.WeeksToPlay = 20;
+    options.HighNumber = GetParam();
+    options.WeeksToPlay = 160;
     options.StopOn = 0;
     options.CostToPlay = Money{200};
-    Lottery lottery({1, 12, 6},
-                    {{"01", "02", "03", "04", "05", "06"}, {"03", "04", "05", "07", "09", "40"}},
+    // Two Quick Picks, a clean game and one with a number the range never draws.
+    Lottery lottery({1, GetParam(), 6},
+                    {{"01", "02", "03", "04", "05", "06"}, {"03", "04", "05", "07", "06", "40"}},
                     2);
     const std::int64_t draws = std::int64_t{options.WeeksToPlay} * options.DrawsPerWeek;
     const long double expected =
         *ExpectedReturnPerDollar(lottery.games, lottery.bounds, options.CostToPlay,
                                  options.JackpotStart, draws);
 
-    constexpr int kRuns = 20'000;
+    constexpr int kRuns = 7'000;
     long double sum = 0;
     long double squares = 0;
     for (int run = 0; run < kRuns; ++run) {
@@ -129,8 +134,10 @@ TEST(ExpectedReturnTest, AgreesWithTheMeanOfManySeededRuns) {
     }
     const long double mean = sum / kRuns;
     const long double error = std::sqrt((squares / kRuns - mean * mean) / (kRuns - 1));
-    EXPECT_NEAR(mean, expected, 4 * error) << "error " << error;
-    EXPECT_GT(expected, 1000) << "the jackpot dominates this lottery";
+    EXPECT_NEAR(mean, expected, 4 * error) << "standard error " << error;
+    EXPECT_LT(error, expected / 200) << "too few runs to tell a slip in the rules";
 }
+
+INSTANTIATE_TEST_SUITE_P(SmallRanges, ExpectedReturnAgainstRuns, testing::Values(9, 7));
 
 } // namespace
