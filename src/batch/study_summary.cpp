@@ -96,7 +96,8 @@ StudySummary SummarizeStudy(const std::vector<RunRecord>& runs, std::int64_t req
         return t.TotalSpent.hundredths == 0 ? 0 : Units(t.TotalWon) / Units(t.TotalSpent);
     }));
     summary.WonMinusSpent = SpreadOf(Measured(runs, [](const SimulationTotals& t) {
-        return Units(t.TotalWon) - Units(t.TotalSpent);
+        return static_cast<long double>(t.TotalWon.hundredths) -
+               static_cast<long double>(t.TotalSpent.hundredths);
     }));
     summary.ShareAhead =
         ShareOf(runs, [](const RunRecord& r) { return r.Totals.TotalWon > r.Totals.TotalSpent; });
@@ -132,7 +133,8 @@ StudySummary SummarizeStudy(const std::vector<RunRecord>& runs, std::int64_t req
 std::string StudyText(const StudySummary& s) {
     std::string out = Line("runs", FormatNumber(s.Runs, "#,"), "Runs played");
     out += SpreadLines("return", s.ReturnPerDollar, "Back per $1.00", Dollars);
-    out += SpreadLines("net", s.WonMinusSpent, "Won less spent", Dollars);
+    out += SpreadLines("net", s.WonMinusSpent, "Won less spent",
+                       [](long double cents) { return Dollars(cents / 100); });
     out += Line("ahead", Percent(s.ShareAhead), "Runs that ended ahead");
     for (int m = 4; m <= 6; ++m)
         out += Line(Concat({"with", std::to_string(m)}), Percent(s.ShareWithMatch[m - 4]),
@@ -161,13 +163,12 @@ std::string StudyText(const StudySummary& s) {
 }
 
 std::string StudyJson(const StudySummary& s) {
-    const auto cents = [](long double dollars) { return JsonNumber(100 * dollars); };
     const auto value = [](long double v) { return JsonNumber(v); };
     JsonObject json;
     json.Field("Runs", JsonCount(s.Runs))
         .Field("RunsRequested", JsonCount(s.Requested))
         .Field("ReturnPerDollar", SpreadJson(s.ReturnPerDollar, value))
-        .Field("WonMinusSpent", SpreadJson(s.WonMinusSpent, cents))
+        .Field("WonMinusSpent", SpreadJson(s.WonMinusSpent, value))
         .Field("ShareAhead", value(s.ShareAhead))
         .Field("ShareWithMatch", JsonObject()
                                      .Field("4", value(s.ShareWithMatch[0]))

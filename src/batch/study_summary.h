@@ -25,7 +25,7 @@ struct StudySummary {
     std::int64_t Runs = 0;      // runs summed up
     std::int64_t Requested = 0; // runs asked for; more than Runs after a Ctrl-C
     Spread ReturnPerDollar;     // money won / money spent, 0 when nothing was spent
-    Spread WonMinusSpent;       // dollars
+    Spread WonMinusSpent;       // cents
     long double ShareAhead = 0; // won more than spent
     std::array<long double, 3> ShareWithMatch{}; // entry m - 4: at least one m-number match
     std::int32_t StopOn = 0;

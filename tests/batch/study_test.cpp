@@ -122,7 +122,7 @@ TEST(StudySummaryTest, PercentilesByNearestRankAndShares) {
     EXPECT_NEAR(s.ReturnPerDollar.Min, 0.01L, 1e-15L);
     EXPECT_NEAR(s.ReturnPerDollar.Max, 1.00L, 1e-15L);
     EXPECT_EQ(s.WonMinusSpent.Max, 0);
-    EXPECT_EQ(s.WonMinusSpent.Min, -99);
+    EXPECT_EQ(s.WonMinusSpent.Min, -9900);
     EXPECT_EQ(s.ShareAhead, 0);
     EXPECT_NEAR(s.ShareWithMatch[0], 0.10L, 1e-15L);
     EXPECT_NEAR(s.ShareReachedTarget, 0.10L, 1e-15L);
