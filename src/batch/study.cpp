@@ -39,10 +39,7 @@ void SortByIndex(std::vector<RunRecord>& runs) {
 }
 
 std::uint64_t RunSeed(std::uint64_t studySeed, std::int64_t index) {
-    std::uint64_t z = studySeed + 0x9e3779b97f4a7c15 * (static_cast<std::uint64_t>(index) + 1);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-    return z ^ (z >> 31);
+    return RandomSource(studySeed).NextWord() + static_cast<std::uint64_t>(index);
 }
 
 std::optional<RunRecord> PlayStudyRun(const BatchRequest& request, std::uint64_t studySeed,

@@ -20,8 +20,9 @@ struct RunRecord {
 
 void SortByIndex(std::vector<RunRecord>& runs);
 
-// The seed of run `index`: the study's seed and the index mixed by splitmix64, so that
-// neighbouring runs get unrelated streams.
+// The seed of run `index`: a word drawn from the study's seed, plus the index. The random
+// source spreads every seed over its whole state, so neighbouring runs get unrelated streams,
+// and studies of neighbouring seeds share no run. `--seed` with it replays the run alone.
 std::uint64_t RunSeed(std::uint64_t studySeed, std::int64_t index);
 
 // Plays one run of the study; none when Ctrl-C stopped it part way.

@@ -8,13 +8,17 @@
 #include "batch/study_command.h"
 #include "batch/study_csv.h"
 #include "batch/study_summary.h"
+#include "core/memory_binding.h"
+#include "core/run.h"
 
 namespace {
 
+const std::vector<std::string_view> kSettings = {
+    "--game", "QP", "--game", "3,11,17,25,28,29", "--weeks", "300", "--high", "30", "--stop-on", "5"};
+
 BatchRequest SmallStudy(std::vector<std::string_view> more = {}) {
-    std::vector<std::string_view> arguments = {"--game", "QP", "--game", "3,11,17,25,28,29",
-                                               "--weeks", "300", "--high", "30", "--stop-on",
-                                               "5", "--seed", "11", "--runs", "40"};
+    std::vector<std::string_view> arguments = kSettings;
+    arguments.insert(arguments.end(), {"--seed", "11", "--runs", "40"});
     arguments.insert(arguments.end(), more.begin(), more.end());
     BatchRequest request = ParseBatchArguments(arguments);
     EXPECT_EQ(request.Error, "");
@@ -39,7 +43,21 @@ TEST(StudyTest, RunIsItsSeedAlone) {
     EXPECT_EQ(runs[17].Index, 17);
     EXPECT_EQ(RunsCsv({runs[17]}), RunsCsv({*PlayStudyRun(request, 11, 17)}));
     EXPECT_NE(runs[16].Seed, runs[17].Seed);
-    EXPECT_NE(RunSeed(11, 0), RunSeed(12, 0));
+    EXPECT_NE(RunSeed(11, 1), RunSeed(12, 0)) << "a study of the next seed is not shifted";
+
+    // A run of a study is the run that --seed with its recorded seed plays alone.
+    std::vector<std::string_view> alone = kSettings;
+    const std::string seed = std::to_string(runs[17].Seed);
+    alone.insert(alone.end(), {"--seed", seed});
+    const BatchRequest single = ParseBatchArguments(alone);
+    SimulationOptions options = single.Options;
+    SimulationTotals totals;
+    MemoryBinding window;
+    window.Grid = single.Grid;
+    RandomSource random(single.Seed);
+    RunSimulation(options, totals, window, random);
+    EXPECT_EQ(totals.TotalWon, runs[17].Totals.TotalWon);
+    EXPECT_EQ(totals.MatchCount, runs[17].Totals.MatchCount);
 }
 
 // A file per shard, removed when the test ends.
