@@ -12,9 +12,9 @@ namespace {
 
 void StudyOnThreads(benchmark::State& state) {
     const std::string threads = std::to_string(state.range(0));
-    const std::vector<std::string_view> arguments = {"--game", "QP", "--game", "3,11,17,25,38,49",
-                                                     "--stop-on", "0", "--seed", "1", "--runs",
-                                                     "400", "--threads", threads};
+    const std::vector<std::string_view> arguments = {
+        "--game", "QP",     "--game", "3,11,17,25,38,49", "--stop-on", "0", "--seed",
+        "1",      "--runs", "400",    "--threads",        threads};
     const BatchRequest request = ParseBatchArguments(arguments);
     std::int64_t runs = 0;
     for (auto _ : state) {

@@ -142,7 +142,8 @@ std::string TakeRuns(ParsedLine& line, const Flag&, std::string_view value) {
 
 std::string TakeThreads(ParsedLine& line, const Flag&, std::string_view value) {
     const auto threads = ReadCount(value, 1, 1024);
-    if (!threads) return Concat({"--threads: ", Quoted(value), " is not a whole number from 1 to 1024"});
+    if (!threads)
+        return Concat({"--threads: ", Quoted(value), " is not a whole number from 1 to 1024"});
     line.request.Threads = static_cast<unsigned>(*threads);
     return {};
 }
@@ -156,12 +157,14 @@ std::string TakeShard(ParsedLine& line, const Flag&, std::string_view value) {
     const std::size_t slash = value.find('/');
     const std::uint64_t none = UINT64_MAX;
     const std::uint64_t part = ReadCount(value.substr(0, slash), 0, kMostRuns).value_or(none);
-    const std::uint64_t parts = slash == std::string_view::npos
-                                    ? none
-                                    : ReadCount(value.substr(slash + 1), 1, kMostRuns).value_or(none);
+    const std::uint64_t parts =
+        slash == std::string_view::npos
+            ? none
+            : ReadCount(value.substr(slash + 1), 1, kMostRuns).value_or(none);
     if (part == none || parts == none || part >= parts)
         return Concat({"--shard: ", Quoted(value), " is not K/M with 0 <= K < M"});
-    line.request.Shard = StudyShard{static_cast<std::int64_t>(part), static_cast<std::int64_t>(parts)};
+    line.request.Shard =
+        StudyShard{static_cast<std::int64_t>(part), static_cast<std::int64_t>(parts)};
     return {};
 }
 
@@ -277,7 +280,8 @@ BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments) {
     ParsedLine line;
     BatchRequest& request = line.request;
     // Asked for help, a person gets it, whatever else the line holds.
-    if (std::ranges::any_of(arguments, [](std::string_view a) { return a == "--help" || a == "-h"; })) {
+    if (std::ranges::any_of(arguments,
+                            [](std::string_view a) { return a == "--help" || a == "-h"; })) {
         request.Help = true;
         return request;
     }

@@ -30,7 +30,7 @@ struct BatchRequest {
     std::string CsvPath;   // a study's runs, one line each
     std::optional<StudyShard> Shard;
     std::vector<std::string> MergeFiles; // shards of one study, summed up as one
-    std::string Error; // not empty: what is wrong, naming the option
+    std::string Error;                   // not empty: what is wrong, naming the option
 };
 
 BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments);

@@ -4,7 +4,8 @@
 
 namespace {
 
-static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only touch lock-free atomics");
+static_assert(std::atomic<bool>::is_always_lock_free,
+              "a signal handler may only touch lock-free atomics");
 
 extern "C" void RaiseInterruption(int) {
     gInterrupted.store(true, std::memory_order_relaxed);

@@ -9,7 +9,7 @@
 #include "core/options.h"
 
 struct RunExpectation {
-    MatchOdds MatchesPerDraw{};                // all games of one draw together
+    MatchOdds MatchesPerDraw{};                 // all games of one draw together
     std::optional<long double> ReturnPerDollar; // over all the weeks; none when nothing is spent
 };
 

@@ -61,8 +61,8 @@ std::optional<RunRecord> PlayStudyRun(const BatchRequest& request, std::uint64_t
 std::vector<RunRecord> PlayStudy(const BatchRequest& request, std::uint64_t studySeed,
                                  const StudyProgress& progress) {
     const ShareOfStudy share = ShareOf(request);
-    const unsigned threads = std::max(1u, request.Threads > 0 ? request.Threads
-                                                                : std::thread::hardware_concurrency());
+    const unsigned threads =
+        std::max(1u, request.Threads > 0 ? request.Threads : std::thread::hardware_concurrency());
     // Each thread keeps the runs it completed; memory grows with the runs done, not asked for.
     std::vector<std::vector<RunRecord>> completed(threads);
     std::atomic<std::int64_t> next{0};

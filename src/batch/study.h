@@ -26,7 +26,8 @@ void SortByIndex(std::vector<RunRecord>& runs);
 std::uint64_t RunSeed(std::uint64_t studySeed, std::int64_t index);
 
 // Plays one run of the study; none when Ctrl-C stopped it part way.
-std::optional<RunRecord> PlayStudyRun(const BatchRequest& request, std::uint64_t studySeed, std::int64_t index);
+std::optional<RunRecord> PlayStudyRun(const BatchRequest& request, std::uint64_t studySeed,
+                                      std::int64_t index);
 
 // Called now and then from the thread that started the study: runs done and runs to play.
 using StudyProgress = std::function<void(std::int64_t done, std::int64_t total)>;

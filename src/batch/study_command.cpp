@@ -39,8 +39,8 @@ class StudyMeter {
                                    " runs, ", FormatNumber(rate, "#,0"), " runs/s"});
         if (rate > 0) {
             const auto left = static_cast<std::int64_t>(static_cast<double>(total - done) / rate);
-            text += Concat({", ", std::to_string(left / 60), ":", FormatNumber(left % 60, "00"),
-                            " left"});
+            text += Concat(
+                {", ", std::to_string(left / 60), ":", FormatNumber(left % 60, "00"), " left"});
         }
         line_.Show(text);
     }
@@ -57,9 +57,8 @@ int PlayStudyCommand(const BatchRequest& request) {
     const std::uint64_t studySeed = request.Seed ? *request.Seed : std::random_device{}();
     StudyMeter meter;
     const std::vector<RunRecord> runs =
-        PlayStudy(request, studySeed, [&meter](std::int64_t done, std::int64_t total) {
-            meter(done, total);
-        });
+        PlayStudy(request, studySeed,
+                  [&meter](std::int64_t done, std::int64_t total) { meter(done, total); });
     meter.Clear();
 
     const bool toFile = !request.CsvPath.empty();
@@ -76,7 +75,8 @@ int PlayStudyCommand(const BatchRequest& request) {
 
 std::string OrderMergedRuns(std::vector<RunRecord>& runs, std::int64_t requested) {
     SortByIndex(runs);
-    const std::int64_t expected = requested > 0 ? requested : static_cast<std::int64_t>(runs.size());
+    const std::int64_t expected =
+        requested > 0 ? requested : static_cast<std::int64_t>(runs.size());
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const std::int64_t index = runs[i].Index;
         if (index < 0 || index >= expected)

@@ -20,7 +20,8 @@ Spread SpreadOf(std::vector<long double> values) {
     const std::int64_t n = static_cast<std::int64_t>(values.size());
     for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
         const std::int64_t rank = (kPercentiles[i] * n + 99) / 100;
-        spread.Percentiles[i] = values[static_cast<std::size_t>(std::max<std::int64_t>(rank, 1) - 1)];
+        spread.Percentiles[i] =
+            values[static_cast<std::size_t>(std::max<std::int64_t>(rank, 1) - 1)];
     }
     spread.Min = values.front();
     spread.Max = values.back();
@@ -66,9 +67,9 @@ std::string SpreadLines(std::string_view name, const Spread& spread, std::string
                         Text text) {
     std::string out = Line(Concat({name, ".mean"}), text(spread.Mean), Concat({caption, ", mean"}));
     for (std::size_t i = 0; i < kPercentiles.size(); ++i)
-        out += Line(Concat({name, ".p", std::to_string(kPercentiles[i])}),
-                    text(spread.Percentiles[i]),
-                    Concat({caption, ", ", Ordinal(kPercentiles[i]), " percentile"}));
+        out +=
+            Line(Concat({name, ".p", std::to_string(kPercentiles[i])}), text(spread.Percentiles[i]),
+                 Concat({caption, ", ", Ordinal(kPercentiles[i]), " percentile"}));
     out += Line(Concat({name, ".min"}), text(spread.Min), Concat({caption, ", least"}));
     out += Line(Concat({name, ".max"}), text(spread.Max), Concat({caption, ", most"}));
     return out;
@@ -153,8 +154,8 @@ std::string StudyText(const StudySummary& s) {
         out += Line(Concat({"expected", n}), FormatNumber(s.ExpectedMatchCount[m], "0,.000"),
                     Concat({n, "-number matches per run, expected"}));
     }
-    out += Line("expected", Dollars(s.ExpectedReturnPerDollar.value_or(0)),
-                "Expected back per $1.00");
+    out +=
+        Line("expected", Dollars(s.ExpectedReturnPerDollar.value_or(0)), "Expected back per $1.00");
     if (s.Runs < s.Requested)
         out += Line("interrupted",
                     Concat({FormatNumber(s.Runs, "#,"), " of ", FormatNumber(s.Requested, "#,")}),

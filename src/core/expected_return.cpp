@@ -89,8 +89,8 @@ long double ExpectedJackpotMillions(const GameSet& games, const RunBounds& bound
 std::optional<long double> ExpectedReturnPerDollar(const GameSet& games, const RunBounds& bounds,
                                                    Money costToPlay, Money jackpotStart,
                                                    std::int64_t draws) {
-    const long double spent =
-        Units(costToPlay) * games.GameCount * static_cast<long double>(std::max<std::int64_t>(draws, 0));
+    const long double spent = Units(costToPlay) * games.GameCount *
+                              static_cast<long double>(std::max<std::int64_t>(draws, 0));
     if (spent == 0) return std::nullopt;
     const MatchOdds perDraw = ExpectedMatchesPerDraw(games, bounds);
     long double lowerPrizes = 0;

@@ -62,17 +62,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ShortGame",
                 {"--game", "1,2,3"},
                 "no game can be played: give --game QP, or a --game of 6 numbers"},
-        BadCase{"NoRuns", {"--game", "QP", "--runs", "0"},
+        BadCase{"NoRuns",
+                {"--game", "QP", "--runs", "0"},
                 "--runs: \"0\" is not a whole number from 1 to 10,000,000"},
-        BadCase{"NoThreads", {"--game", "QP", "--runs", "5", "--threads", "0"},
+        BadCase{"NoThreads",
+                {"--game", "QP", "--runs", "5", "--threads", "0"},
                 "--threads: \"0\" is not a whole number from 1 to 1024"},
-        BadCase{"ShardPastItsParts", {"--game", "QP", "--runs", "5", "--shard", "3/3"},
+        BadCase{"ShardPastItsParts",
+                {"--game", "QP", "--runs", "5", "--shard", "3/3"},
                 "--shard: \"3/3\" is not K/M with 0 <= K < M"},
-        BadCase{"ShardWithoutSlash", {"--game", "QP", "--runs", "5", "--shard", "3"},
+        BadCase{"ShardWithoutSlash",
+                {"--game", "QP", "--runs", "5", "--shard", "3"},
                 "--shard: \"3\" is not K/M with 0 <= K < M"},
-        BadCase{"ShardOfNoStudy", {"--game", "QP", "--shard", "0/2"},
+        BadCase{"ShardOfNoStudy",
+                {"--game", "QP", "--shard", "0/2"},
                 "--shard: give --runs, the size of the whole study"},
-        BadCase{"CsvOfNoStudy", {"--game", "QP", "--csv", "runs.csv"},
+        BadCase{"CsvOfNoStudy",
+                {"--game", "QP", "--csv", "runs.csv"},
                 "--csv: give --runs, the size of the study"},
         BadCase{"MergeOfNothing", {"--game", "QP", "--merge", "--json"}, "--merge needs a value"}),
     [](const auto& info) { return info.param.name; });
@@ -206,8 +212,8 @@ TEST(BatchArgumentsTest, HelpAnywhereWinsOverAnyMistake) {
 }
 
 TEST(BatchArgumentsTest, StudyOptions) {
-    const BatchRequest request = Parse({"--game", "QP", "--runs", "30", "--threads", "3",
-                                        "--shard", "1/3", "--csv", "runs.csv"});
+    const BatchRequest request = Parse(
+        {"--game", "QP", "--runs", "30", "--threads", "3", "--shard", "1/3", "--csv", "runs.csv"});
     ASSERT_EQ(request.Error, "");
     EXPECT_EQ(request.Runs, 30);
     EXPECT_EQ(request.Threads, 3u);

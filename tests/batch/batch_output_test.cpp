@@ -71,11 +71,11 @@ TEST(ResultsJsonTest, HoldsEveryTotalAndTheExpectedCounts) {
         {"--game", "QP", "--game", "QP", "--stop-on", "0", "--seed", "3", "--weeks", "52"});
     const std::string json = run.Json();
     for (const char* name :
-         {"\"Years\":1,", "\"DrawCount\":104,", "\"JackpotWinnings\":", "\"TotalWon\":",
-          "\"TotalSpent\":20800,", "\"BankBalance\":21112,", "\"BankTooBig\":0,",
-          "\"MatchCount\":[", "\"ClassWinnings\":[", "\"SourceWinnings\":[", "\"GameCount\":2,",
-          "\"QuickPickCount\":2,", "\"Message\":null,", "\"ExpectedMatchCount\":[",
-          "\"ExpectedReturnPerDollar\":0."})
+         {"\"Years\":1,", "\"DrawCount\":104,",
+          "\"JackpotWinnings\":", "\"TotalWon\":", "\"TotalSpent\":20800,",
+          "\"BankBalance\":21112,", "\"BankTooBig\":0,", "\"MatchCount\":[", "\"ClassWinnings\":[",
+          "\"SourceWinnings\":[", "\"GameCount\":2,", "\"QuickPickCount\":2,", "\"Message\":null,",
+          "\"ExpectedMatchCount\":[", "\"ExpectedReturnPerDollar\":0."})
         EXPECT_NE(json.find(name), std::string::npos) << name << " in " << json;
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.substr(json.size() - 2), "}\n");
@@ -83,8 +83,8 @@ TEST(ResultsJsonTest, HoldsEveryTotalAndTheExpectedCounts) {
 
 TEST(ResultsJsonTest, MessageIsAnObjectWithEscapedTexts) {
     SimulationTotals totals;
-    const std::string json = ResultsJson(totals, OkBoxRecord{"Say \"hi\"", "a\\b", "line\nbreak"},
-                                         RunExpectation{});
+    const std::string json =
+        ResultsJson(totals, OkBoxRecord{"Say \"hi\"", "a\\b", "line\nbreak"}, RunExpectation{});
     EXPECT_NE(
         json.find(R"("Message":{"Title":"Say \"hi\"","Text1":"a\\b","Text2":"line\u000abreak"})"),
         std::string::npos)

@@ -13,8 +13,9 @@
 
 namespace {
 
-const std::vector<std::string_view> kSettings = {
-    "--game", "QP", "--game", "3,11,17,25,28,29", "--weeks", "300", "--high", "30", "--stop-on", "5"};
+const std::vector<std::string_view> kSettings = {"--game",    "QP",  "--game", "3,11,17,25,28,29",
+                                                 "--weeks",   "300", "--high", "30",
+                                                 "--stop-on", "5"};
 
 BatchRequest SmallStudy(std::vector<std::string_view> more = {}) {
     std::vector<std::string_view> arguments = kSettings;
@@ -156,7 +157,8 @@ TEST(StudySummaryTest, TextAndJsonCarryEveryFigure) {
     const std::string text = StudyText(s);
     for (const char* line :
          {"runs\t100\tRuns played\n", "return.p50\t$0.50\tBack per $1.00, 50th percentile\n",
-          "net.min\t-$99.00\tWon less spent, least\n", "with4\t10.00%\tRuns with a 4-number match\n",
+          "net.min\t-$99.00\tWon less spent, least\n",
+          "with4\t10.00%\tRuns with a 4-number match\n",
           "target\t10.00%\tRuns that matched 6 numbers and stopped\n",
           "years.p99\t10.0\tYears to the target, 99th percentile\n",
           "expected\t$0.00\tExpected back per $1.00\n",

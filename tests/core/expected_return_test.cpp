@@ -62,8 +62,7 @@ TEST(ExpectedReturnTest, FirstDrawsFollowTheChainByHand) {
     const auto j = JackpotLadder(Money{300});
     EXPECT_NEAR(ExpectedJackpotMillions(one.games, one.bounds, Money{300}, 1), six * j[0], 1e-15L);
     // The second game sees no roll-over after a win or a reset, one after a roll-over.
-    const long double second =
-        six * j[0] + (1 - six) * (j[1] * 18.0L / 19 + j[0] * 1.0L / 19);
+    const long double second = six * j[0] + (1 - six) * (j[1] * 18.0L / 19 + j[0] * 1.0L / 19);
     EXPECT_NEAR(ExpectedJackpotMillions(one.games, one.bounds, Money{300}, 2),
                 six * j[0] + six * second, 1e-15L);
 }
@@ -116,9 +115,8 @@ TEST_P(ExpectedReturnAgainstRuns, AgreesWithTheMeanOfManySeededRuns) {
                     {{"01", "02", "03", "04", "05", "06"}, {"03", "04", "05", "07", "06", "40"}},
                     2);
     const std::int64_t draws = std::int64_t{options.WeeksToPlay} * options.DrawsPerWeek;
-    const long double expected =
-        *ExpectedReturnPerDollar(lottery.games, lottery.bounds, options.CostToPlay,
-                                 options.JackpotStart, draws);
+    const long double expected = *ExpectedReturnPerDollar(
+        lottery.games, lottery.bounds, options.CostToPlay, options.JackpotStart, draws);
 
     constexpr int kRuns = 7'000;
     long double sum = 0;
