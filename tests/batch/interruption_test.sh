@@ -14,6 +14,8 @@ expect_interrupted() {
     pid=$!
     sleep 1
     kill -INT "$pid"
+    for tenth in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null && { echo "still running 5 s after Ctrl-C"; exit 1; }
     wait "$pid"
     status=$?
     [ "$status" -eq 130 ] || { echo "exit status $status, not 130"; cat "$out"; exit 1; }
@@ -21,10 +23,8 @@ expect_interrupted() {
 
 expect_interrupted $endless
 grep -q "^545	[0-9,]*	Draws$" "$out" || { echo "no totals"; cat "$out"; exit 1; }
-printf 'message\tOperation Interrupted\tSimulation stopped prior to completion.\t\n' |
-    cmp -s - "$(tail -n 1 "$out" >"$out.last"; echo "$out.last")" ||
+[ "$(tail -n 1 "$out")" = "$(printf 'message\tOperation Interrupted\tSimulation stopped prior to completion.\t')" ] ||
     { echo "the last line is not the interruption message"; cat "$out"; exit 1; }
-rm -f "$out.last"
 
 expect_interrupted --runs 10000000 --game QP --seed 1
 grep -q "^interrupted	[0-9,]* of 10,000,000	Runs completed before Ctrl-C$" "$out" ||
