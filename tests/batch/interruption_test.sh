@@ -9,14 +9,9 @@ trap 'rm -f "$out"' EXIT
 endless="--weeks 20000000 --draws-per-week 7 --stop-on 0 --seed 1"
 for game in 1 2 3 4 5 6 7 8 9 10; do endless="$endless --game QP"; done
 
+# SIGINT after a second; a program that does not hear it is killed five seconds later.
 expect_interrupted() {
-    "$batch" "$@" >"$out" &
-    pid=$!
-    sleep 1
-    kill -INT "$pid"
-    for tenth in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null && { echo "still running 5 s after Ctrl-C"; exit 1; }
-    wait "$pid"
+    timeout --preserve-status -k 5 -s INT 1 "$batch" "$@" >"$out"
     status=$?
     [ "$status" -eq 130 ] || { echo "exit status $status, not 130"; cat "$out"; exit 1; }
 }
