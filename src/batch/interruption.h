@@ -1,6 +1,6 @@
 #pragma once
-// Ctrl-C as the runner's Stop button: the first SIGINT only raises a flag that every run reads
-// after each game, so the totals so far can still be printed; a second one ends the process.
+// Ctrl-C as the runner's Stop button: SIGINT only raises a flag that every run reads after
+// each game, so the totals so far can still be printed.
 
 #include <atomic>
 
