@@ -1,15 +1,23 @@
 #pragma once
-// The batch runner's command line: the options of a run, the games, the seed and the output
-// form. Every value is bounded as its option box bounds it.
+// The batch runner's command line: the options of a run, the games, the seed, the output form
+// and, for a study, how many runs, on how many threads, and which share of them. Every option
+// is stored as its box stores it.
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game_grid.h"
 #include "core/options.h"
+
+// One machine's share of a study: the runs whose index is Part modulo Parts.
+struct StudyShard {
+    std::int64_t Part = 0;
+    std::int64_t Parts = 1;
+};
 
 struct BatchRequest {
     SimulationOptions Options; // the settings file's defaults unless given
@@ -17,9 +25,17 @@ struct BatchRequest {
     std::optional<std::uint64_t> Seed; // none: seeded from the clock, as the program is
     bool Json = false;
     bool Help = false;
-    std::string Error; // not empty: what is wrong, naming the option
+    std::int64_t Runs = 0; // 0: one run and its Results page; more: a study of that many runs
+    unsigned Threads = 0;  // 0: every core
+    std::string CsvPath;   // a study's runs, one line each
+    std::optional<StudyShard> Shard;
+    std::vector<std::string> MergeFiles; // shards of one study, summed up as one
+    std::string Error;                   // not empty: what is wrong, naming the option
 };
 
 BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments);
+
+// A study of more runs than this keeps more than a gigabyte of per-run totals.
+inline constexpr std::int64_t kMostRuns = 10'000'000;
 
 extern const char* const kBatchUsage;

@@ -1,6 +1,6 @@
-// quorvane2-batch: plays one run without the window and prints its Results page.
+// quorvane2-batch: plays one run without the window and prints its Results page, or plays a
+// study of many runs and prints how their outcomes spread.
 
-#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -8,22 +8,15 @@
 
 #include "batch/batch_arguments.h"
 #include "batch/batch_output.h"
+#include "batch/interruption.h"
 #include "batch/progress_binding.h"
+#include "batch/study_command.h"
 #include "core/random_source.h"
 #include "core/run.h"
 
-int main(int argc, char** argv) {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    BatchRequest request = ParseBatchArguments(arguments);
-    if (request.Help) {
-        std::cout << kBatchUsage;
-        return 0;
-    }
-    if (!request.Error.empty()) {
-        std::cerr << "quorvane2-batch: " << request.Error << '\n' << kBatchUsage;
-        return 2;
-    }
+namespace {
 
+int PlayOneRun(BatchRequest& request) {
     SimulationTotals totals;
     ProgressBinding window(request.Options, totals);
     window.Grid = request.Grid;
@@ -33,7 +26,27 @@ int main(int argc, char** argv) {
 
     std::optional<OkBoxRecord> message;
     if (!window.OkBoxes.empty()) message = window.OkBoxes.back();
-    std::cout << (request.Json ? ResultsJson(totals, request.Options, message)
-                               : ResultsText(window));
-    return 0;
+    const RunExpectation expectation = ExpectationOf(request.Options, request.Grid);
+    std::cout << (request.Json ? ResultsJson(totals, message, expectation)
+                               : ResultsText(window, expectation));
+    return Interrupted() ? kInterruptedExitStatus : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    BatchRequest request = ParseBatchArguments(arguments);
+    if (request.Help) {
+        std::cout << kBatchUsage;
+        return 0;
+    }
+    if (!request.Error.empty()) {
+        std::cerr << "quorvane2-batch: " << request.Error << " (see quorvane2-batch --help)\n";
+        return 2;
+    }
+    StopOnInterruption();
+    if (!request.MergeFiles.empty()) return MergeStudyCommand(request);
+    if (request.Runs > 0) return PlayStudyCommand(request);
+    return PlayOneRun(request);
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The batch runner's binding: plain memory, and a progress line on standard error when that
-// is a terminal, so a long run shows that it is moving.
+// The batch runner's binding: plain memory, a progress line on standard error when that is a
+// terminal, so a long run shows that it is moving, and Ctrl-C as the Stop button.
 
 #include <cstdint>
 
+#include "batch/interruption.h"
+#include "batch/progress_line.h"
 #include "core/memory_binding.h"
 #include "core/options.h"
 #include "core/totals.h"
@@ -12,12 +14,11 @@ class ProgressBinding : public MemoryBinding {
   public:
     ProgressBinding(const SimulationOptions& options, const SimulationTotals& totals);
 
-    // Takes the progress line off the terminal, before the results are printed.
-    void ClearProgress();
+    void ClearProgress() { line_.Clear(); }
 
     bool Yield() override {
         if (--gamesUntilReport_ == 0) Report();
-        return Stop;
+        return Stop || Interrupted();
     }
 
   private:
@@ -25,7 +26,7 @@ class ProgressBinding : public MemoryBinding {
 
     const SimulationOptions& options_;
     const SimulationTotals& totals_;
-    bool shown_ = false;
+    ProgressLine line_;
     // Counting down costs next to nothing per game; a report every few million games is
     // several a second at full speed.
     static constexpr std::int64_t kGamesPerReport = std::int64_t{1} << 23;

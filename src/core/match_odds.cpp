@@ -12,8 +12,39 @@ long double Choose(std::int32_t n, std::int32_t k) {
 
 } // namespace
 
-long double MatchProbability(std::int32_t matches, std::int32_t rangeSize, std::int32_t drawn) {
-    if (drawn < 0 || drawn > rangeSize) return 0;
-    return Choose(drawn, matches) * Choose(rangeSize - drawn, drawn - matches) /
+long double MatchProbability(std::int32_t matches, std::int32_t rangeSize, std::int32_t drawn,
+                             std::int32_t held) {
+    if (drawn < 0 || drawn > rangeSize || held < 0 || held > rangeSize) return 0;
+    return Choose(held, matches) * Choose(rangeSize - held, drawn - matches) /
            Choose(rangeSize, drawn);
+}
+
+std::int32_t NumbersInPlay(const Game& game, const RunBounds& bounds) {
+    // A repeat and a number outside 1..99 point at the flag no draw sets; a number inside
+    // 1..99 but outside the range has a flag that this range never sets.
+    std::int32_t held = 0;
+    for (std::int32_t p = 0; p < bounds.NumbersDrawn && p < kRowCells; ++p)
+        held += game.Slots[p] != 0 && game.Numbers[p] >= bounds.LowNumber &&
+                game.Numbers[p] <= bounds.HighNumber;
+    return held;
+}
+
+MatchOdds GameMatchOdds(const GameSet& games, std::int32_t g, const RunBounds& bounds) {
+    const std::int32_t rangeSize = bounds.HighNumber - bounds.LowNumber + 1;
+    const std::int32_t held =
+        g < games.QuickPickCount ? bounds.NumbersDrawn : NumbersInPlay(games.Games[g], bounds);
+    MatchOdds odds{};
+    for (std::int32_t m = 0; m <= 6; ++m)
+        odds[m] = MatchProbability(m, rangeSize, bounds.NumbersDrawn, held);
+    return odds;
+}
+
+MatchOdds ExpectedMatchesPerDraw(const GameSet& games, const RunBounds& bounds) {
+    MatchOdds expected{};
+    for (std::int32_t g = 0; g < games.GameCount; ++g) {
+        const MatchOdds odds = GameMatchOdds(games, g, bounds);
+        for (std::int32_t m = 0; m <= 6; ++m)
+            expected[m] += odds[m];
+    }
+    return expected;
 }

@@ -61,7 +61,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NoGame", {}, "no game can be played: give --game QP, or a --game of 6 numbers"},
         BadCase{"ShortGame",
                 {"--game", "1,2,3"},
-                "no game can be played: give --game QP, or a --game of 6 numbers"}),
+                "no game can be played: give --game QP, or a --game of 6 numbers"},
+        BadCase{"NoRuns",
+                {"--game", "QP", "--runs", "0"},
+                "--runs: \"0\" is not a whole number from 1 to 10,000,000"},
+        BadCase{"NoThreads",
+                {"--game", "QP", "--runs", "5", "--threads", "0"},
+                "--threads: \"0\" is not a whole number from 1 to 1024"},
+        BadCase{"ShardPastItsParts",
+                {"--game", "QP", "--runs", "5", "--shard", "3/3"},
+                "--shard: \"3/3\" is not K/M with 0 <= K < M"},
+        BadCase{"ShardWithoutSlash",
+                {"--game", "QP", "--runs", "5", "--shard", "3"},
+                "--shard: \"3\" is not K/M with 0 <= K < M"},
+        BadCase{"ShardOfNoStudy",
+                {"--game", "QP", "--shard", "0/2"},
+                "--shard: give --runs, the size of the whole study"},
+        BadCase{"CsvOfNoStudy",
+                {"--game", "QP", "--csv", "runs.csv"},
+                "--csv: give --runs, the size of the study"},
+        BadCase{"MergeOfNothing", {"--game", "QP", "--merge", "--json"}, "--merge needs a value"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(BatchArgumentsTest, ElevenGamesAreTooMany) {
@@ -89,7 +108,7 @@ TEST(BatchArgumentsTest, ValuesAreBoundedAsTheBoxesBoundThem) {
                                         "--jackpot",
                                         "0",
                                         "--interest",
-                                        "2.25",
+                                        "2.75",
                                         "--seed",
                                         "18446744073709551615",
                                         "--json"});
@@ -101,7 +120,7 @@ TEST(BatchArgumentsTest, ValuesAreBoundedAsTheBoxesBoundThem) {
     EXPECT_EQ(request.Options.DrawsPerWeek, 7);
     EXPECT_EQ(request.Options.CostToPlay, Money{250});
     EXPECT_EQ(request.Options.JackpotStart, Money{100});
-    EXPECT_EQ(request.Options.BankInterest, 2.25f);
+    EXPECT_EQ(request.Options.BankInterest, 2.8f); // the box keeps one decimal
     EXPECT_EQ(request.Seed, 18446744073709551615ULL);
     EXPECT_TRUE(request.Json);
 }
@@ -155,6 +174,58 @@ TEST(BatchArgumentsTest, SettingsFileThatIsNoFileIsNamed) {
     for (std::string_view path : {"/nonexistent/QV2.ini", "/tmp"})
         EXPECT_EQ(Parse({"--settings", path}).Error,
                   "--settings: cannot read \"" + std::string(path) + "\"");
+}
+
+// What the box stores once it is left: the display text, read back.
+TEST(BatchArgumentsTest, EveryOptionIsStoredAsItsBoxStoresIt) {
+    const BatchRequest request = Parse({"--game", "QP", "--interest", "1.55", "--cost", "1.234",
+                                        "--jackpot", "2.5", "--weeks", "2,964.5"});
+    ASSERT_EQ(request.Error, "");
+    EXPECT_EQ(request.Options.BankInterest, 1.5f) << "1.55 is 1.54999995 as a float";
+    EXPECT_EQ(request.Options.CostToPlay, Money{123});
+    EXPECT_EQ(request.Options.JackpotStart, Money{200});
+    EXPECT_EQ(request.Options.WeeksToPlay, 2964);
+}
+
+TEST(BatchArgumentsTest, BlanksAroundANumberAreTakenOnEitherSide) {
+    for (std::string_view weeks : {"5 ", " 5", "\t5 \n"}) {
+        const BatchRequest request =
+            Parse({"--game", "QP", "--weeks", weeks, "--seed", weeks, "--runs", weeks});
+        ASSERT_EQ(request.Error, "") << weeks;
+        EXPECT_EQ(request.Options.WeeksToPlay, 5);
+        EXPECT_EQ(request.Seed, 5u);
+        EXPECT_EQ(request.Runs, 5);
+    }
+    const BatchRequest game = Parse({"--numbers", "3", "--game", " 5, 12 ,40 "});
+    ASSERT_EQ(game.Error, "");
+    EXPECT_EQ(game.Grid[0].Cells[1], "12");
+}
+
+TEST(BatchArgumentsTest, HelpAnywhereWinsOverAnyMistake) {
+    for (const auto& arguments : {std::vector<std::string_view>{"--speed", "5", "--help"},
+                                  std::vector<std::string_view>{"--weeks", "--help"},
+                                  std::vector<std::string_view>{"-h", "--game", "1,2"}}) {
+        const BatchRequest request = Parse(arguments);
+        EXPECT_TRUE(request.Help);
+        EXPECT_EQ(request.Error, "");
+    }
+}
+
+TEST(BatchArgumentsTest, StudyOptions) {
+    const BatchRequest request = Parse(
+        {"--game", "QP", "--runs", "30", "--threads", "3", "--shard", "1/3", "--csv", "runs.csv"});
+    ASSERT_EQ(request.Error, "");
+    EXPECT_EQ(request.Runs, 30);
+    EXPECT_EQ(request.Threads, 3u);
+    ASSERT_TRUE(request.Shard);
+    EXPECT_EQ(request.Shard->Part, 1);
+    EXPECT_EQ(request.Shard->Parts, 3);
+    EXPECT_EQ(request.CsvPath, "runs.csv");
+
+    const BatchRequest merge = Parse({"--merge", "a.csv", "b.csv", "--game", "QP", "--json"});
+    ASSERT_EQ(merge.Error, "");
+    EXPECT_EQ(merge.MergeFiles, (std::vector<std::string>{"a.csv", "b.csv"}));
+    EXPECT_TRUE(merge.Json);
 }
 
 TEST(BatchArgumentsTest, HelpNeedsNoGame) {

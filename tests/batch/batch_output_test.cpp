@@ -21,24 +21,39 @@ struct BatchRun {
         RandomSource random(request.Seed);
         RunSimulation(request.Options, totals, window, random);
     }
-    std::string Text() const { return ResultsText(window); }
+    RunExpectation Expectation() const { return ExpectationOf(request.Options, request.Grid); }
+    std::string Text() const { return ResultsText(window, Expectation()); }
     std::string Json() const {
         std::optional<OkBoxRecord> message;
         if (!window.OkBoxes.empty()) message = window.OkBoxes.back();
-        return ResultsJson(totals, request.Options, message);
+        return ResultsJson(totals, message, Expectation());
     }
 };
 
-TEST(ResultsTextTest, LabelsInRefreshOrderThenCostLineThenMessage) {
+TEST(ResultsTextTest, LabelsInRefreshOrderWithTheirCaptionsThenCostLineThenMessage) {
     const BatchRun run({"--game", "QP", "--low", "1", "--high", "6", "--seed", "5"});
+    // One game of six from six numbers always wins the jackpot: three million back per dollar.
     const std::string expected =
-        "545\t1\n550\t0.0\n610\t0\n630\t$0.00\n615\t0\n635\t$0.00\n620\t0\n640\t$0.00\n"
-        "625\t1\n645\t$3,000,000.00\n650\t$0.00\n655\t$3,000,000.00\n660\t$3,000,000.00\n"
-        "665\t$1.00\n670\t$3,000,000.00\n675\t$1.00\n"
-        "690\tFor every $1.00 you spent, you got back:\n"
+        "545\t1\tDraws\n550\t0.0\tTime in Years\n"
+        "610\t0\tYou matched 3 numbers\n630\t$0.00\tWon with 3 numbers\n"
+        "615\t0\tYou matched 4 numbers\n635\t$0.00\tWon with 4 numbers\n"
+        "620\t0\tYou matched 5 numbers\n640\t$0.00\tWon with 5 numbers\n"
+        "625\t1\tYou matched 6 numbers\n645\t$3,000,000.00\tWon with 6 numbers\n"
+        "650\t$0.00\tYour Favorites Won\n655\t$3,000,000.00\tQuick Picks Won\n"
+        "660\t$3,000,000.00\tTotal Won\n665\t$1.00\tTotal Dollars Spent\n"
+        "670\t$3,000,000.00\tFor every $1.00 you spent, you got back\n"
+        "675\t$1.00\tYour lotto money in a bank account would have paid\n"
+        "690\tFor every $1.00 you spent, you got back:\tCost line\n"
+        "expected\t$3,000,000.00\tExpected back per $1.00\n"
         "message\tSuccess!\tYou have hit your target goal of 6 matches|It required only 0.0 "
         "years!\tYour Winning Quick Pick Numbers were 01-02-03-04-05-06\n";
     EXPECT_EQ(run.Text(), expected);
+}
+
+TEST(ResultsTextTest, ReturnCaptionNamesTheCostOfOneGame) {
+    const BatchRun run({"--game", "QP", "--cost", "2", "--weeks", "1", "--seed", "5"});
+    EXPECT_NE(run.Text().find("\tFor every $2.00 you spent, you got back\n"), std::string::npos)
+        << run.Text();
 }
 
 TEST(ResultsTextTest, SameSeedSameOutputByteForByte) {
@@ -56,10 +71,11 @@ TEST(ResultsJsonTest, HoldsEveryTotalAndTheExpectedCounts) {
         {"--game", "QP", "--game", "QP", "--stop-on", "0", "--seed", "3", "--weeks", "52"});
     const std::string json = run.Json();
     for (const char* name :
-         {"\"Years\":1,", "\"DrawCount\":104,", "\"JackpotWinnings\":", "\"TotalWon\":",
-          "\"TotalSpent\":20800,", "\"BankBalance\":21112,", "\"BankTooBig\":0,",
-          "\"MatchCount\":[", "\"ClassWinnings\":[", "\"SourceWinnings\":[", "\"GameCount\":2,",
-          "\"QuickPickCount\":2,", "\"Message\":null,", "\"ExpectedMatchCount\":["})
+         {"\"Years\":1,", "\"DrawCount\":104,",
+          "\"JackpotWinnings\":", "\"TotalWon\":", "\"TotalSpent\":20800,",
+          "\"BankBalance\":21112,", "\"BankTooBig\":0,", "\"MatchCount\":[", "\"ClassWinnings\":[",
+          "\"SourceWinnings\":[", "\"GameCount\":2,", "\"QuickPickCount\":2,", "\"Message\":null,",
+          "\"ExpectedMatchCount\":[", "\"ExpectedReturnPerDollar\":0."})
         EXPECT_NE(json.find(name), std::string::npos) << name << " in " << json;
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.substr(json.size() - 2), "}\n");
@@ -68,11 +84,27 @@ TEST(ResultsJsonTest, HoldsEveryTotalAndTheExpectedCounts) {
 TEST(ResultsJsonTest, MessageIsAnObjectWithEscapedTexts) {
     SimulationTotals totals;
     const std::string json =
-        ResultsJson(totals, SimulationOptions{}, OkBoxRecord{"Say \"hi\"", "a\\b", "line\nbreak"});
+        ResultsJson(totals, OkBoxRecord{"Say \"hi\"", "a\\b", "line\nbreak"}, RunExpectation{});
     EXPECT_NE(
         json.find(R"("Message":{"Title":"Say \"hi\"","Text1":"a\\b","Text2":"line\u000abreak"})"),
         std::string::npos)
         << json;
+}
+
+// A game with a repeated number and one out of the range holds four numbers in play: it can
+// match four at most, and the expected counts say so, game by game.
+TEST(ResultsJsonTest, ExpectedCountsAreThoseOfTheGamesPlayed) {
+    GameGrid grid;
+    grid[0].QuickPick = true;
+    grid[1].Cells = {"05", "05", "12", "40", "41", "60"};
+    SimulationOptions options;
+    options.HighNumber = 49;
+    const RunExpectation expectation = ExpectationOf(options, grid);
+    const long double all = 13'983'816; // C(49, 6)
+    EXPECT_NEAR(expectation.MatchesPerDraw[6], 1 / all, 1e-20L);
+    EXPECT_NEAR(expectation.MatchesPerDraw[5], 6 * 43 / all, 1e-18L);
+    // Four of the game: C(4, 4) C(45, 2); four of the Quick Pick: C(6, 4) C(43, 2).
+    EXPECT_NEAR(expectation.MatchesPerDraw[4], (990 + 15 * 903) / all, 1e-15L);
 }
 
 } // namespace

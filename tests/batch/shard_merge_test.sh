@@ -1,0 +1,21 @@
+#!/bin/sh
+# Three machines each playing a shard of a study, merged, print exactly what one machine
+# playing the whole study prints, in text and in JSON.
+batch=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+study="--runs 60 --seed 42 --weeks 500 --high 40 --stop-on 5 --game QP --game 1,2,3,4,5,6"
+
+for form in "" --json; do
+    "$batch" $study $form >"$dir/whole" || exit 1
+    for k in 0 1 2; do
+        "$batch" $study --shard $k/3 >"$dir/shard$k.csv" || exit 1
+    done
+    "$batch" $study $form --merge "$dir/shard2.csv" "$dir/shard0.csv" "$dir/shard1.csv" \
+        >"$dir/merged" || exit 1
+    cmp "$dir/whole" "$dir/merged" || { diff "$dir/whole" "$dir/merged"; exit 1; }
+done
+
+# --csv writes the same runs the shards hold.
+"$batch" $study --csv "$dir/all.csv" >/dev/null || exit 1
+[ "$(wc -l <"$dir/all.csv")" -eq 61 ] || { echo "not one line per run"; exit 1; }
