@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QImage>
+#include <QPainter>
 #include <QToolTip>
 #include <QWidget>
 
@@ -118,6 +120,35 @@ TEST_F(DrawingTest, TextIsMeasuredInCellsWithTahomaAtWindowsSizes) {
     float empty = -1;
     EZ_GETTEXTSIZE(10, "", empty, height, 1);
     EXPECT_EQ(empty, 0);
+}
+
+// The darkness of a text drawn black on white: the sum over its pixels of how far each is from
+// white.
+long InkOf(const QFont& font, const QString& text) {
+    QImage canvas(200, 40, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.drawText(4, 28, text);
+    painter.end();
+    long ink = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) ink += 255 - qGray(canvas.pixel(x, y));
+    return ink;
+}
+
+// Bold must read as bold beside the regular captions, at the sizes the window uses, and stay
+// within a few pixels of the regular width so every text keeps fitting its control.
+TEST_F(DrawingTest, BoldIsHeavierThanRegularAndKeepsItsWidth) {
+    const QString text = "$66,588,680,000.00 Games";
+    for (float points : {8.0f, 11.0f}) {
+        SCOPED_TRACE(points);
+        const QFont regular = kit::MakeFont("Tahoma", points, "L+V");
+        const QFont bold = kit::MakeFont("Tahoma", points, "BV");
+        EXPECT_GT(InkOf(bold, text), InkOf(regular, text) * 5 / 4);
+        EXPECT_LE(QFontMetricsF(bold).horizontalAdvance(text),
+                  QFontMetricsF(regular).horizontalAdvance(text) * 1.05);
+    }
 }
 
 } // namespace
