@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QToolTip>
 #include <QWidget>
@@ -120,6 +121,25 @@ TEST_F(DrawingTest, TextIsMeasuredInCellsWithTahomaAtWindowsSizes) {
     float empty = -1;
     EZ_GETTEXTSIZE(10, "", empty, height, 1);
     EXPECT_EQ(empty, 0);
+}
+
+// "$1,000.00" is wider than a 40-pixel box: the box shows "$1,00", never "000.00", once the
+// program has written it and once the user has typed it and moved on.
+TEST_F(DrawingTest, ABoxWithATextWiderThanItselfShowsItsBeginning) {
+    OnDesign([](const std::string&) {
+        EZ_TEXT(775, 1, 1, 5, 1.25, "", "EST");
+        EZ_TEXT(780, 1, 3, 5, 1.25, "", "EST");
+    });
+    EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
+    auto* box = qobject_cast<QLineEdit*>(qvtest::FindControl("F", 775));
+    ASSERT_NE(box, nullptr);
+    ASSERT_GT(box->fontMetrics().horizontalAdvance("$1,000.00"), box->width());
+    EZ_SETTEXT("F", 775, "$1,000.00");
+    EXPECT_EQ(box->cursorPosition(), 0);
+    qvtest::TypeText("F", 775, "0000");
+    EXPECT_GT(box->cursorPosition(), 0); // while typing, the end stays in sight
+    qvtest::Focus("F", 780);
+    EXPECT_EQ(box->cursorPosition(), 0);
 }
 
 // The darkness of a text drawn black on white: the sum over its pixels of how far each is from
