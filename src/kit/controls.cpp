@@ -127,7 +127,7 @@ class FittingLabel : public QLabel {
     void paintEvent(QPaintEvent* event) override {
         const QString shown = text();
         const QRect area = contentsRect();
-        if (shown.contains('\n') || fontMetrics().horizontalAdvance(shown) <= area.width()) {
+        if (shown.contains('\n') || InkFits(font(), shown, area.width())) {
             QLabel::paintEvent(event);
             return;
         }
@@ -141,11 +141,16 @@ class FittingLabel : public QLabel {
     }
 
   private:
+    // The ink, not the advance: a caption whose last glyph only leans past the edge with its
+    // blank side still shows whole.
+    static bool InkFits(const QFont& font, const QString& text, int width) {
+        return QFontMetrics(font).tightBoundingRect(text).right() < width;
+    }
+
     // Below six pixels no figure reads any more: a text wider still is cut at its end.
     static QFont SmallerFontToFit(QFont font, const QString& text, int width) {
         constexpr int smallestPixelSize = 6;
-        while (font.pixelSize() > smallestPixelSize &&
-               QFontMetrics(font).horizontalAdvance(text) > width)
+        while (font.pixelSize() > smallestPixelSize && !InkFits(font, text, width))
             font.setPixelSize(font.pixelSize() - 1);
         return font;
     }
