@@ -46,6 +46,38 @@ TEST_F(DrawingTest, OwnerDrawnButtonsArePaintedThroughTheirHandleDuringCode300) 
     EXPECT_TRUE(region.contains(QPoint(24, 0)));
 }
 
+// The clipping region and the painting come from one outline: every pixel of the region that
+// touches the outside is outline, in the corners too, so no white face shows beyond it.
+TEST_F(DrawingTest, ARoundedButtonsOutlineRunsAlongTheEdgeOfItsRegion) {
+    OnDesign([](const std::string&) {
+        EZ_ODBUTTON(815, 1, 1, 6, 1.25, "Games", "AT");
+        EZ_SETREGION("F", 815, -2, 0);
+    });
+    OnEvent([](const Event& event, int& value) {
+        if (event.code == 300) EZ_DRAW3DBUTTONRR("F", event.id, value, 15, 0, 6);
+    });
+    EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
+    QWidget* button = qvtest::FindControl("F", 815);
+    const QImage drawn = button->grab().toImage();
+    const QRegion region = button->mask();
+    ASSERT_FALSE(region.contains(QPoint(0, 0)));
+    int edgePixels = 0;
+    for (int y = 0; y < button->height(); ++y)
+        for (int x = 0; x < button->width(); ++x) {
+            const QPoint at(x, y);
+            const bool onEdge = region.contains(at) &&
+                                !(region.contains(at + QPoint(1, 0)) &&
+                                  region.contains(at - QPoint(1, 0)) &&
+                                  region.contains(at + QPoint(0, 1)) &&
+                                  region.contains(at - QPoint(0, 1)));
+            if (!onEdge) continue;
+            ++edgePixels;
+            EXPECT_LT(qGray(drawn.pixel(at)), 100) << "face at " << x << "," << y;
+        }
+    EXPECT_GT(edgePixels, 2 * (button->width() + button->height()) - 20);
+    EXPECT_EQ(drawn.pixelColor(3, 4), QColor(Qt::white)); // the face inside
+}
+
 TEST_F(DrawingTest, TooltipsAreAskedForWhenWantedAndOnlyForRegisteredControls) {
     OnDesign([](const std::string&) {
         EZ_CHECKBOX(100, 1, 1, 2, 1, "", "T");
