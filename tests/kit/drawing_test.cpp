@@ -118,6 +118,32 @@ TEST_F(DrawingTest, AShapedFormIsFramelessPictureSizedAndOutlinedByThePicture) {
     EXPECT_EQ(PixelOf(form, {20, 10}), QColor(Qt::blue));
 }
 
+// Beside "skin.bmp", "skin@2x.bmp" is the same face drawn at twice the size: a dense screen
+// shows it, pixel for pixel, and the window keeps its size and outline.
+TEST_F(DrawingTest, ADenseScreenShowsTheFacesDoubleSizeTwin) {
+    const auto save = [this](const char* name, QSize size, QColor face) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(face);
+        picture.setPixelColor(0, 0, Qt::magenta);
+        return picture.save(QString::fromStdString(ProgramFolder() + name));
+    };
+    ASSERT_TRUE(save("skin.bmp", {40, 20}, Qt::blue));
+    ASSERT_TRUE(save("skin@2x.bmp", {80, 40}, Qt::green));
+    EZ_DEFIMAGEFOLDER("");
+    const int picture = EZ_LOADPICTURE("skin.bmp");
+    EZ_SHAPEFORMTOPICTURE(picture, -1);
+    EZ_FORM("QV", "", "Quorvane 2", 0, 0, 10, 5, "");
+    EZ_FREEIMAGE(picture);
+    QWidget* form = qvtest::FindForm("QV");
+    EXPECT_EQ(form->size(), QSize(40, 20));
+    EXPECT_FALSE(form->mask().contains(QPoint(0, 0)));
+    EXPECT_EQ(PixelOf(form, {20, 10}), QColor(Qt::blue));
+    QImage dense(80, 40, QImage::Format_RGB32);
+    dense.setDevicePixelRatio(2);
+    form->render(&dense);
+    EXPECT_EQ(dense.pixelColor(41, 21), QColor(Qt::green));
+}
+
 TEST_F(DrawingTest, AMissingPictureGivesAnEmptyFaceAndNoCrash) {
     EZ_DEFIMAGEFOLDER("Images");
     const int picture = EZ_LOADPICTURE("$NO_SUCH_PICTURE");
