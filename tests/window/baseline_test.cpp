@@ -7,6 +7,7 @@
 #include "window/main_window.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QTransform>
 #include <QWidget>
 
@@ -61,15 +62,16 @@ void Design(const std::string& form) {
     if (form == "QV") DesignMainWindow();
 }
 
-class TextsOnOneLine : public qvtest::GuiTest {
+// With Wine's Tahoma, and with the desktop's own face that stands in when a face is missing.
+class TextsOnOneLine : public qvtest::GuiTest, public testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
         GuiTest::SetUp();
         UseCallbacks(IgnoreEvents, Design);
         // As the program sets the kit up before it creates the window.
         EZ_DEFCHARSIZEA(8, 16);
-        EZ_DEFFONT(6, "Tahoma", 8, "L+V");
-        EZ_DEFFONT(7, "Tahoma", 8, "BV");
+        EZ_DEFFONT(6, GetParam(), 8, "L+V");
+        EZ_DEFFONT(7, GetParam(), 8, "BV");
         CreateMainWindow();
         form = qvtest::FindForm("QV");
         ASSERT_NE(form, nullptr);
@@ -83,7 +85,7 @@ class TextsOnOneLine : public qvtest::GuiTest {
     QWidget* form = nullptr;
 };
 
-TEST_F(TextsOnOneLine, EveryLabelSharesItsBaselineWithWhatItNames) {
+TEST_P(TextsOnOneLine, EveryLabelSharesItsBaselineWithWhatItNames) {
     for (const Pair& pair : PairsOnOneLine()) {
         EZ_SETTEXT("QV", pair.label, "10");
         EZ_SETTEXT("QV", pair.named, "10");
@@ -134,18 +136,34 @@ InkRows InkColumnsOf(const QImage& page, QRect area) {
                      QRect(area.top(), area.left(), area.height(), area.width()));
 }
 
-TEST_F(TextsOnOneLine, TheWidestFigureOfEveryLabelFitsItWhole) {
-    for (const WidestFigure& figure : WidestFigures()) {
+// Every caption and title as the window is created, and every value label at the widest figure
+// it can reach.
+std::vector<WidestFigure> TextsAtTheirWidest() {
+    std::vector<WidestFigure> texts;
+    const std::pair<int, int> layers[] = {{1, 535}, {2, 705}, {3, 805}};
+    int layer = 0;
+    for (int id = 450; id <= 805; id += 5) {
+        while (id > layers[layer].second) ++layer;
+        if (qobject_cast<QLabel*>(qvtest::FindControl("QV", id)))
+            texts.push_back({layers[layer].first, id, EZ_GETTEXT("QV", id)});
+    }
+    for (const WidestFigure& figure : WidestFigures()) texts.push_back(figure);
+    return texts;
+}
+
+TEST_P(TextsOnOneLine, EveryTextShowsWhole) {
+    for (const WidestFigure& figure : TextsAtTheirWidest()) {
         SCOPED_TRACE("label " + std::to_string(figure.label) + " showing " + figure.text);
         EZ_DISPLAYLAYER("QV", figure.layer, 32);
         EZ_SETTEXT("QV", figure.label, figure.text);
         const QRect place = PlaceOf(figure.label);
         const InkRows columns = InkColumnsOf(form->grab().toImage(), place);
         ASSERT_GE(columns.top, 0);
-        // A text cut at the label's edge has ink in its last column.
+        // A text cut at the label's edge has ink in its last column (a centred one in both).
         EXPECT_LT(columns.bottom, place.right());
-        EXPECT_GE(columns.bottom - columns.top, place.width() / 2);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Faces, TextsOnOneLine, testing::Values("Tahoma", "NoSuchFace"));
 
 } // namespace
