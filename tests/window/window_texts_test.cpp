@@ -1,5 +1,6 @@
-// The window as drawn: a label and the box or figure it names read on one line. Each page is
-// rendered and the ink rows of every pair are compared, with the same digits in both so that
+// The window's texts as drawn: a label and the box or figure it names read on one line, and
+// every caption and every figure a run can reach shows whole. Each page is rendered and the ink
+// of the texts is found on it; a pair on one line holds the same digits on both sides, so that
 // only where the text sits can differ.
 
 #include "kit/ez.h"
