@@ -13,10 +13,10 @@
 #include "kit/text.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFocusEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>

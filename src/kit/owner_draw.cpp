@@ -85,7 +85,8 @@ void DrawFace(QPainter& painter, const QAbstractButton& button, QColor face, But
         DrawBevel(painter, area, Qt::white, Qt::white);
     painter.setClipping(false);
     const QColor edge = look == ButtonLook::Etched ? shade : face.darker(300);
-    for (const QRect& run : outline) painter.fillRect(run, edge);
+    for (const QRect& run : outline)
+        painter.fillRect(run, edge);
 }
 
 void DrawCaption(QPainter& painter, const QAbstractButton& button, QColor face, QColor text,

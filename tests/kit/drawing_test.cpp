@@ -65,11 +65,10 @@ TEST_F(DrawingTest, ARoundedButtonsOutlineRunsAlongTheEdgeOfItsRegion) {
     for (int y = 0; y < button->height(); ++y)
         for (int x = 0; x < button->width(); ++x) {
             const QPoint at(x, y);
-            const bool onEdge = region.contains(at) &&
-                                !(region.contains(at + QPoint(1, 0)) &&
-                                  region.contains(at - QPoint(1, 0)) &&
-                                  region.contains(at + QPoint(0, 1)) &&
-                                  region.contains(at - QPoint(0, 1)));
+            const bool onEdge =
+                region.contains(at) &&
+                !(region.contains(at + QPoint(1, 0)) && region.contains(at - QPoint(1, 0)) &&
+                  region.contains(at + QPoint(0, 1)) && region.contains(at - QPoint(0, 1)));
             if (!onEdge) continue;
             ++edgePixels;
             EXPECT_LT(qGray(drawn.pixel(at)), 100) << "face at " << x << "," << y;
@@ -211,7 +210,8 @@ long InkOf(const QFont& font, const QString& text) {
     painter.end();
     long ink = 0;
     for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x) ink += 255 - qGray(canvas.pixel(x, y));
+        for (int x = 0; x < canvas.width(); ++x)
+            ink += 255 - qGray(canvas.pixel(x, y));
     return ink;
 }
 

@@ -25,15 +25,18 @@ struct Pair {
 
 std::vector<Pair> PairsOnOneLine() {
     std::vector<Pair> pairs;
-    for (int r = 0; r < 10; ++r) pairs.push_back({1, 480 + 5 * r, 105 + 35 * r});
+    for (int r = 0; r < 10; ++r)
+        pairs.push_back({1, 480 + 5 * r, 105 + 35 * r});
     pairs.insert(pairs.end(), {{1, 465, 455}, {1, 470, 460}});
-    pairs.insert(pairs.end(), {{2, 555, 545}, {2, 560, 550}, {2, 680, 660}, {2, 685, 665},
-                               {2, 690, 670}, {2, 565, 675}});
+    pairs.insert(
+        pairs.end(),
+        {{2, 555, 545}, {2, 560, 550}, {2, 680, 660}, {2, 685, 665}, {2, 690, 670}, {2, 565, 675}});
     for (int j = 0; j < 4; ++j) {
         pairs.push_back({2, 570 + 5 * j, 610 + 5 * j});
         pairs.push_back({2, 590 + 5 * j, 630 + 5 * j});
     }
-    for (int k = 0; k < 7; ++k) pairs.push_back({3, 715 + 5 * k, 755 + 5 * k});
+    for (int k = 0; k < 7; ++k)
+        pairs.push_back({3, 715 + 5 * k, 755 + 5 * k});
     pairs.insert(pairs.end(), {{3, 800, 780}, {3, 750, 785}});
     return pairs;
 }
@@ -102,8 +105,8 @@ TEST_P(TextsOnOneLine, EveryLabelSharesItsBaselineWithWhatItNames) {
             const InkRows named = InkRowsOf(page, PlaceOf(pair.named).adjusted(3, 3, -3, -3));
             ASSERT_GE(label.top, 0);
             ASSERT_GE(named.top, 0);
-            EXPECT_NEAR(label.bottom, named.bottom, 1) << "label top " << label.top
-                                                       << ", beside it " << named.top;
+            EXPECT_NEAR(label.bottom, named.bottom, 1)
+                << "label top " << label.top << ", beside it " << named.top;
         }
     }
 }
@@ -127,7 +130,8 @@ std::vector<WidestFigure> WidestFigures() {
         figures.push_back({2, 610 + 5 * j, "1,400,000,000"});
         figures.push_back({2, 630 + 5 * j, money});
     }
-    for (int id : {650, 655, 660, 665, 670}) figures.push_back({2, id, money});
+    for (int id : {650, 655, 660, 665, 670})
+        figures.push_back({2, id, money});
     return figures;
 }
 
@@ -144,11 +148,13 @@ std::vector<WidestFigure> TextsAtTheirWidest() {
     const std::pair<int, int> layers[] = {{1, 535}, {2, 705}, {3, 805}};
     int layer = 0;
     for (int id = 450; id <= 805; id += 5) {
-        while (id > layers[layer].second) ++layer;
+        while (id > layers[layer].second)
+            ++layer;
         if (qobject_cast<QLabel*>(qvtest::FindControl("QV", id)))
             texts.push_back({layers[layer].first, id, EZ_GETTEXT("QV", id)});
     }
-    for (const WidestFigure& figure : WidestFigures()) texts.push_back(figure);
+    for (const WidestFigure& figure : WidestFigures())
+        texts.push_back(figure);
     return texts;
 }
 

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     // Written whole or not at all, so a build never reads a half-drawn picture.
     const auto write = [](const char* path, const QImage& image, const char* format) {
         QSaveFile file(QString::fromLocal8Bit(path));
-        bool written = file.open(QIODevice::WriteOnly) && image.save(&file, format) && file.commit();
+        bool written =
+            file.open(QIODevice::WriteOnly) && image.save(&file, format) && file.commit();
         if (!written) std::fprintf(stderr, "cannot write %s\n", path);
         return written;
     };
