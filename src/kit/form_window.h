@@ -17,7 +17,7 @@ class FormWindow : public QWidget {
 
     // The face fixes the window's size; pixels of the top-left pixel's colour are outside it.
     // A screen of more than single density shows the face's double-size twin when it has one.
-    void SetFace(const Picture& face);
+    void SetFace(const Picture& picture);
     void StartDrag(); // from the last press on the face until the button is released
 
   protected:

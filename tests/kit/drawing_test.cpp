@@ -219,7 +219,7 @@ long InkOf(const QFont& font, const QString& text) {
 // within a few pixels of the regular width so every text keeps fitting its control.
 TEST_F(DrawingTest, BoldIsHeavierThanRegularAndKeepsItsWidth) {
     const QString text = "$66,588,680,000.00 Games";
-    for (float points : {8.0f, 11.0f}) {
+    for (float points : {8.0f, 10.0f, 11.0f}) { // captions and figures, message texts, titles
         SCOPED_TRACE(points);
         const QFont regular = kit::MakeFont("Tahoma", points, "L+V");
         const QFont bold = kit::MakeFont("Tahoma", points, "BV");
