@@ -119,19 +119,22 @@ struct WidestFigure {
 
 // What each value label can come to in the longest run at a cost of $1,000 a game: 20,000,000
 // weeks of 7 draws for 10 games; the cost line with that cost; the bank line's longest words.
+// The money labels and the cost line hold whole even the largest sum Money can store.
 std::vector<WidestFigure> WidestFigures() {
-    const std::string money = "$1,400,000,000,000.00";
-    std::vector<WidestFigure> figures{{2, 545, "140,000,000"},
-                                      {2, 550, "384,615.4"},
-                                      {2, 675, "$999,999 million"},
-                                      {2, 675, "$9,223 quadrillion"},
-                                      {2, 690, "For every $1,000.00 you spent, you got back:"}};
-    for (int j = 0; j < 4; ++j) {
+    const std::string longestRun = "$1,400,000,000,000.00";
+    const std::string largestMoney = "$92,233,720,368,547,758.07";
+    std::vector<WidestFigure> figures{
+        {2, 545, "140,000,000"},
+        {2, 550, "384,615.4"},
+        {2, 675, "$999,999 million"},
+        {2, 675, "$9,223 quadrillion"},
+        {2, 690, "For every $1,000.00 you spent, you got back:"},
+        {2, 690, "For every " + largestMoney + " you spent, you got back:"}};
+    for (int j = 0; j < 4; ++j)
         figures.push_back({2, 610 + 5 * j, "1,400,000,000"});
-        figures.push_back({2, 630 + 5 * j, money});
-    }
-    for (int id : {650, 655, 660, 665, 670})
-        figures.push_back({2, id, money});
+    for (int id : {630, 635, 640, 645, 650, 655, 660, 665, 670})
+        for (const std::string& money : {longestRun, largestMoney})
+            figures.push_back({2, id, money});
     return figures;
 }
 
