@@ -24,8 +24,7 @@ void FormWindow::SetFace(const Picture& picture) {
     const QImage& face = picture.image;
     if (face.isNull()) return;
     face_ = QPixmap::fromImage(face);
-    doubledFace_ = QPixmap::fromImage(picture.doubled);
-    doubledFace_.setDevicePixelRatio(2);
+    doubledImage_ = picture.doubled;
     setFixedSize(face.size());
     const QImage outside = face.convertToFormat(QImage::Format_ARGB32)
                                .createMaskFromColor(face.pixel(0, 0), Qt::MaskInColor);
@@ -47,9 +46,18 @@ void FormWindow::paintEvent(QPaintEvent*) {
     // The device painted on, not this widget: a window on a dense screen paints into a backing
     // store of that density.
     const qreal density = painter.paintEngine()->paintDevice()->devicePixelRatioF();
-    const bool dense = density > 1 && !doubledFace_.isNull();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(0, 0, dense ? doubledFace_ : face_);
+    painter.drawPixmap(0, 0, FaceFor(density));
+}
+
+const QPixmap& FormWindow::FaceFor(qreal density) {
+    if (density <= 1 || doubledImage_.isNull()) return face_;
+    // Made at the first paint on a dense screen: a single-density one never holds it.
+    if (doubledFace_.isNull()) {
+        doubledFace_ = QPixmap::fromImage(doubledImage_);
+        doubledFace_.setDevicePixelRatio(2);
+    }
+    return doubledFace_;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

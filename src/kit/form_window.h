@@ -28,7 +28,10 @@ class FormWindow : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    const QPixmap& FaceFor(qreal density); // the face that fits a screen of that density
+
     QPixmap face_;
+    QImage doubledImage_; // the face's double-size twin, null when it has none
     QPixmap doubledFace_;
     bool dragging_ = false;
     QPoint dragOffset_;
