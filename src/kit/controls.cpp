@@ -13,10 +13,14 @@
 #include "kit/text.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 #include <cctype>
@@ -65,6 +69,91 @@ private:
     bool digitsOnly_;
     int maxLength_;
     qsizetype lengthBefore_ = 0;
+};
+
+// A sunken edit box draws its text line two pixels below its top edge, where the labels beside
+// it start theirs, so a caption and the figure in its box read on one line. The line edit keeps
+// one pixel of its own above the line, inside the style's frame.
+void PutTextLineTwoPixelsDown(QLineEdit& edit) {
+    constexpr int textLineTop = 2;
+    constexpr int lineEditOwnMargin = 1;
+    QStyleOptionFrame frame;
+    frame.initFrom(&edit);
+    frame.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &edit);
+    frame.state |= QStyle::State_Sunken;
+    const QRect inside = edit.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &edit);
+    edit.setTextMargins(0, textLineTop - lineEditOwnMargin - inside.top(), 0, 0);
+    edit.setAlignment((edit.alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
+// An edit box shows the beginning of a text wider than itself while the user is elsewhere, and
+// its end, where typing goes on, when the user comes back to it; a click places the cursor
+// where it asks. A window losing the focus leaves the box as the user had it.
+class EditBox : public QLineEdit {
+  public:
+    void ShowText(const QString& text) {
+        setText(text);
+        if (!hasFocus()) ShowBeginning();
+    }
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (showingBeginning_ && event->reason() != Qt::MouseFocusReason && !hasSelectedText())
+            end(false);
+        showingBeginning_ = false;
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        if (event->reason() != Qt::ActiveWindowFocusReason &&
+            event->reason() != Qt::PopupFocusReason)
+            ShowBeginning();
+    }
+
+  private:
+    void ShowBeginning() {
+        setCursorPosition(0);
+        showingBeginning_ = true;
+    }
+
+    bool showingBeginning_ = false;
+};
+
+// A one-line text too wide for its label is drawn in a smaller size of the label's font, on the
+// same baseline, so that a figure is never shown without its end.
+class FittingLabel : public QLabel {
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QString shown = text();
+        const QRect area = contentsRect();
+        if (shown.contains('\n') || InkFits(font(), shown, area.width())) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        const QFont smaller = SmallerFontToFit(font(), shown, area.width());
+        const int sink = fontMetrics().ascent() - QFontMetrics(smaller).ascent();
+        QPainter painter(this);
+        painter.setFont(smaller);
+        style()->drawItemText(&painter, area.translated(0, sink),
+                              QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), shown, foregroundRole());
+    }
+
+  private:
+    // The ink, not the advance: a caption whose last glyph only leans past the edge with its
+    // blank side still shows whole.
+    static bool InkFits(const QFont& font, const QString& text, int width) {
+        return QFontMetrics(font).tightBoundingRect(text).right() < width;
+    }
+
+    // Below six pixels no figure reads any more: a text wider still is cut at its end.
+    static QFont SmallerFontToFit(QFont font, const QString& text, int width) {
+        constexpr int smallestPixelSize = 6;
+        while (font.pixelSize() > smallestPixelSize && !InkFits(font, text, width))
+            font.setPixelSize(font.pixelSize() - 1);
+        return font;
+    }
 };
 
 std::string DesignedFormName() {
@@ -133,8 +222,8 @@ void ShowControlText(Control& control) {
     widget->setAccessibleName(text);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (control.kind == ControlKind::Label) label->setText(text.replace('|', '\n'));
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(text);
+    } else if (auto* edit = dynamic_cast<EditBox*>(widget)) {
+        edit->ShowText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
@@ -147,7 +236,7 @@ void ShowControlText(Control& control) {
 // "C" first centres a label's text; a label is otherwise left-aligned ("L" asks for that too).
 void EZ_LABEL(int id, float col, float row, float width, float height, std::string_view text,
               std::string_view property) {
-    auto* label = new QLabel;
+    auto* label = new kit::FittingLabel;
     label->setTextFormat(Qt::PlainText);
     const Qt::Alignment across = property.starts_with('C') ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(across | Qt::AlignTop);
@@ -158,8 +247,9 @@ void EZ_LABEL(int id, float col, float row, float width, float height, std::stri
 // Typing raises code 6; EZ_SETTEXT raises it too.
 void EZ_TEXT(int id, float col, float row, float width, float height, std::string_view text,
              std::string_view property) {
-    auto* edit = new QLineEdit;
-    if (property.starts_with('C')) edit->setAlignment(Qt::AlignCenter);
+    auto* edit = new kit::EditBox;
+    edit->setAlignment(property.starts_with('C') ? Qt::AlignHCenter : Qt::AlignLeft);
+    kit::PutTextLineTwoPixelsDown(*edit);
     edit->setValidator(
         new kit::TypingRule(kit::HasPropertyLetter(property, 'N'), kit::MaxLengthOf(property), edit));
     QObject::connect(edit, &QLineEdit::textEdited,

@@ -46,7 +46,9 @@ void RegisterBundledFonts() {
     static bool registered = false;
     if (registered || !QGuiApplication::instance()) return;
     registered = true;
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "webdings.ttf"}) {
+    // Wine's "tahomabd.ttf" is the regular strokes spaced wider, not a heavier face: without it
+    // FreeType emboldens the regular outline, which reads as bold and keeps Tahoma's advances.
+    for (const char* file : {"tahoma.ttf", "webdings.ttf"}) {
         const std::string path = std::string(kBundledFontFolder) + file;
         if (std::filesystem::exists(path))
             QFontDatabase::addApplicationFont(QString::fromStdString(path));

@@ -7,7 +7,8 @@
 namespace kit {
 
 // Registers the Windows faces that Debian ships in fonts-wine (Tahoma, Webdings) with the
-// application, since fontconfig does not search their folder. Needs the application object.
+// application, since fontconfig does not search their folder. Bold Tahoma is the regular face
+// emboldened. Needs the application object.
 void RegisterBundledFonts();
 
 // A face at a Windows point size: pixel sizes at 96 dots per inch, so every screen and the

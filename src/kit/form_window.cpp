@@ -7,6 +7,7 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWindow>
 
@@ -18,10 +19,12 @@ FormWindow::FormWindow(const QString& name, QWidget* parent) : QWidget(parent) {
     if (parent) setWindowFlag(Qt::Dialog);
 }
 
-void FormWindow::SetFace(const QImage& face) {
+void FormWindow::SetFace(const Picture& picture) {
     setWindowFlag(Qt::FramelessWindowHint);
+    const QImage& face = picture.image;
     if (face.isNull()) return;
     face_ = QPixmap::fromImage(face);
+    doubledImage_ = picture.doubled;
     setFixedSize(face.size());
     const QImage outside = face.convertToFormat(QImage::Format_ARGB32)
                                .createMaskFromColor(face.pixel(0, 0), Qt::MaskInColor);
@@ -40,7 +43,21 @@ void FormWindow::StartDrag() {
 void FormWindow::paintEvent(QPaintEvent*) {
     if (face_.isNull()) return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, face_);
+    // The device painted on, not this widget: a window on a dense screen paints into a backing
+    // store of that density.
+    const qreal density = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, FaceFor(density));
+}
+
+const QPixmap& FormWindow::FaceFor(qreal density) {
+    if (density <= 1 || doubledImage_.isNull()) return face_;
+    // Made at the first paint on a dense screen: a single-density one never holds it.
+    if (doubledFace_.isNull()) {
+        doubledFace_ = QPixmap::fromImage(doubledImage_);
+        doubledFace_.setDevicePixelRatio(2);
+    }
+    return doubledFace_;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -2,7 +2,8 @@
 // The top-level window of one form: painted with its face picture when it has one, shaped to
 // that picture's outline, and reporting the window system's close and presses on its face.
 
-#include <QImage>
+#include "kit/pictures.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -15,7 +16,8 @@ class FormWindow : public QWidget {
     FormWindow(const QString& name, QWidget* parent);
 
     // The face fixes the window's size; pixels of the top-left pixel's colour are outside it.
-    void SetFace(const QImage& face);
+    // A screen of more than single density shows the face's double-size twin when it has one.
+    void SetFace(const Picture& picture);
     void StartDrag(); // from the last press on the face until the button is released
 
   protected:
@@ -26,7 +28,11 @@ class FormWindow : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    const QPixmap& FaceFor(qreal density); // the face that fits a screen of that density
+
     QPixmap face_;
+    QImage doubledImage_; // the face's double-size twin, null when it has none
+    QPixmap doubledFace_;
     bool dragging_ = false;
     QPoint dragOffset_;
     QPoint pressPosition_; // global position of the last press on the face

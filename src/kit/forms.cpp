@@ -41,7 +41,7 @@ FormWindow* CreateWindow(const Form& form, std::string_view caption, QRect cells
     ApplyColors(*window, {-1, CurrentColors().background}, false);
     window->installEventFilter(ControlEventFilter());
     window->setFixedSize(cells.size());
-    if (std::optional<QImage> face = TakeShapeForNextForm()) window->SetFace(*face);
+    if (std::optional<Picture> face = TakeShapeForNextForm()) window->SetFace(*face);
     if (form.modal) window->setWindowModality(Qt::ApplicationModal);
     if (HasPropertyLetter(property, 'C'))
         CentreForm(*window);

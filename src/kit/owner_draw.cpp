@@ -44,13 +44,18 @@ class ScopedHandle {
 
 enum class ButtonLook { Raised, RoundedRaised, Etched, Flat };
 
-QPainterPath OutlineOf(QRectF area, ButtonLook look) {
-    QPainterPath path;
-    if (look == ButtonLook::RoundedRaised)
-        path.addRoundedRect(area, kButtonCornerRadius, kButtonCornerRadius);
-    else
-        path.addRect(area);
-    return path;
+// The pixels a button covers: the clipping region of a rounded button and the area its painting
+// fills are this one region, so no face pixel lies outside the outline.
+QRegion ButtonArea(QSize size, ButtonLook look) {
+    return look == ButtonLook::RoundedRaised ? RoundedButtonRegion(size)
+                                             : QRegion(QRect(QPoint(0, 0), size));
+}
+
+// The pixels of an area that touch the outside along a side: its one-pixel outline.
+QRegion OutlineOf(const QRegion& area) {
+    const QRegion inner = area & area.translated(1, 0) & area.translated(-1, 0) &
+                          area.translated(0, 1) & area.translated(0, -1);
+    return area - inner;
 }
 
 // Light on the top and left inner edges, shade on the bottom and right: a raised face; the
@@ -67,19 +72,21 @@ void DrawBevel(QPainter& painter, QRect area, QColor light, QColor shade) {
 void DrawFace(QPainter& painter, const QAbstractButton& button, QColor face, ButtonLook look) {
     const QRect area = button.rect();
     const bool down = button.isDown();
-    const QPainterPath outline = OutlineOf(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), look);
+    const QRegion covered = ButtonArea(area.size(), look);
+    const QRegion outline = OutlineOf(covered);
     const QColor shade = face.darker(150);
-    painter.setRenderHint(QPainter::Antialiasing, look == ButtonLook::RoundedRaised);
-    painter.fillPath(outline, look == ButtonLook::Flat && down ? face.darker(115) : face);
-    painter.setClipPath(outline);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipRegion(covered);
+    painter.fillRect(area, look == ButtonLook::Flat && down ? face.darker(115) : face);
+    painter.setClipRegion(covered - outline);
     if (look == ButtonLook::Raised || look == ButtonLook::RoundedRaised)
         DrawBevel(painter, area, down ? shade : Qt::white, down ? Qt::white : shade);
     else if (look == ButtonLook::Etched)
         DrawBevel(painter, area, Qt::white, Qt::white);
     painter.setClipping(false);
-    painter.setPen(look == ButtonLook::Etched ? shade : face.darker(300));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(outline);
+    const QColor edge = look == ButtonLook::Etched ? shade : face.darker(300);
+    for (const QRect& run : outline)
+        painter.fillRect(run, edge);
 }
 
 void DrawCaption(QPainter& painter, const QAbstractButton& button, QColor face, QColor text,

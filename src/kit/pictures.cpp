@@ -12,10 +12,10 @@ namespace kit {
 namespace {
 
 struct PictureTable {
-    std::map<int, QImage> images;
+    std::map<int, Picture> pictures;
     int lastHandle = 0;
     std::string imageFolder;
-    std::optional<QImage> shapeForNextForm;
+    std::optional<Picture> shapeForNextForm;
 };
 
 PictureTable& Table() {
@@ -35,15 +35,26 @@ QString PicturePath(std::string_view name) {
     return folder + file;
 }
 
+// "skin.bmp" has its twin in "skin@2x.bmp", as Qt names pictures for dense screens.
+QString DoubledPathOf(const QString& path) {
+    const qsizetype dot = path.lastIndexOf('.');
+    const qsizetype slash = path.lastIndexOf('/');
+    return dot > slash ? path.left(dot) + "@2x" + path.mid(dot) : path + "@2x";
+}
+
+Picture FindPicture(int handle) {
+    auto found = Table().pictures.find(handle);
+    return found == Table().pictures.end() ? Picture() : found->second;
+}
+
 } // namespace
 
 QImage PictureImage(int handle) {
-    auto found = Table().images.find(handle);
-    return found == Table().images.end() ? QImage() : found->second;
+    return FindPicture(handle).image;
 }
 
-std::optional<QImage> TakeShapeForNextForm() {
-    std::optional<QImage> shape = std::move(Table().shapeForNextForm);
+std::optional<Picture> TakeShapeForNextForm() {
+    std::optional<Picture> shape = std::move(Table().shapeForNextForm);
     Table().shapeForNextForm.reset();
     return shape;
 }
@@ -61,10 +72,13 @@ void EZ_DEFIMAGEFOLDER(std::string_view folder) {
 }
 
 int EZ_LOADPICTURE(std::string_view name) {
-    QImage image(kit::PicturePath(name));
-    if (image.isNull()) return 0;
+    const QString path = kit::PicturePath(name);
+    kit::Picture picture{QImage(path), QImage(kit::DoubledPathOf(path))};
+    if (picture.image.isNull()) return 0;
+    // A twin of another size than twice the picture's would misplace the face.
+    if (picture.doubled.size() != picture.image.size() * 2) picture.doubled = QImage();
     auto& table = kit::Table();
-    table.images[++table.lastHandle] = std::move(image);
+    table.pictures[++table.lastHandle] = std::move(picture);
     return table.lastHandle;
 }
 
@@ -75,10 +89,10 @@ void EZ_GETPICTURESIZE(int picture, float& width, float& height) {
 }
 
 void EZ_FREEIMAGE(int picture) {
-    kit::Table().images.erase(picture);
+    kit::Table().pictures.erase(picture);
 }
 
 // Only the picture's own outline (mode -1) is offered; other modes shape the form the same way.
 void EZ_SHAPEFORMTOPICTURE(int picture, int /*mode*/) {
-    kit::Table().shapeForNextForm = kit::PictureImage(picture);
+    kit::Table().shapeForNextForm = kit::FindPicture(picture);
 }

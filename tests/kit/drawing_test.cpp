@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLineEdit>
+#include <QPainter>
 #include <QToolTip>
 #include <QWidget>
 
@@ -41,6 +44,37 @@ TEST_F(DrawingTest, OwnerDrawnButtonsArePaintedThroughTheirHandleDuringCode300) 
     EXPECT_FALSE(region.contains(QPoint(0, 0)));
     EXPECT_TRUE(region.contains(QPoint(24, 10)));
     EXPECT_TRUE(region.contains(QPoint(24, 0)));
+}
+
+// The clipping region and the painting come from one outline: every pixel of the region that
+// touches the outside is outline, in the corners too, so no white face shows beyond it.
+TEST_F(DrawingTest, ARoundedButtonsOutlineRunsAlongTheEdgeOfItsRegion) {
+    OnDesign([](const std::string&) {
+        EZ_ODBUTTON(815, 1, 1, 6, 1.25, "Games", "AT");
+        EZ_SETREGION("F", 815, -2, 0);
+    });
+    OnEvent([](const Event& event, int& value) {
+        if (event.code == 300) EZ_DRAW3DBUTTONRR("F", event.id, value, 15, 0, 6);
+    });
+    EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
+    QWidget* button = qvtest::FindControl("F", 815);
+    const QImage drawn = button->grab().toImage();
+    const QRegion region = button->mask();
+    ASSERT_FALSE(region.contains(QPoint(0, 0)));
+    int edgePixels = 0;
+    for (int y = 0; y < button->height(); ++y)
+        for (int x = 0; x < button->width(); ++x) {
+            const QPoint at(x, y);
+            const bool onEdge =
+                region.contains(at) &&
+                !(region.contains(at + QPoint(1, 0)) && region.contains(at - QPoint(1, 0)) &&
+                  region.contains(at + QPoint(0, 1)) && region.contains(at - QPoint(0, 1)));
+            if (!onEdge) continue;
+            ++edgePixels;
+            EXPECT_LT(qGray(drawn.pixel(at)), 100) << "face at " << x << "," << y;
+        }
+    EXPECT_GT(edgePixels, 2 * (button->width() + button->height()) - 20);
+    EXPECT_EQ(drawn.pixelColor(3, 4), QColor(Qt::white)); // the face inside
 }
 
 TEST_F(DrawingTest, TooltipsAreAskedForWhenWantedAndOnlyForRegisteredControls) {
@@ -83,6 +117,32 @@ TEST_F(DrawingTest, AShapedFormIsFramelessPictureSizedAndOutlinedByThePicture) {
     EXPECT_EQ(PixelOf(form, {20, 10}), QColor(Qt::blue));
 }
 
+// Beside "skin.bmp", "skin@2x.bmp" is the same face drawn at twice the size: a dense screen
+// shows it, pixel for pixel, and the window keeps its size and outline.
+TEST_F(DrawingTest, ADenseScreenShowsTheFacesDoubleSizeTwin) {
+    const auto save = [this](const char* name, QSize size, QColor face) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(face);
+        picture.setPixelColor(0, 0, Qt::magenta);
+        return picture.save(QString::fromStdString(ProgramFolder() + name));
+    };
+    ASSERT_TRUE(save("skin.bmp", {40, 20}, Qt::blue));
+    ASSERT_TRUE(save("skin@2x.bmp", {80, 40}, Qt::green));
+    EZ_DEFIMAGEFOLDER("");
+    const int picture = EZ_LOADPICTURE("skin.bmp");
+    EZ_SHAPEFORMTOPICTURE(picture, -1);
+    EZ_FORM("QV", "", "Quorvane 2", 0, 0, 10, 5, "");
+    EZ_FREEIMAGE(picture);
+    QWidget* form = qvtest::FindForm("QV");
+    EXPECT_EQ(form->size(), QSize(40, 20));
+    EXPECT_FALSE(form->mask().contains(QPoint(0, 0)));
+    EXPECT_EQ(PixelOf(form, {20, 10}), QColor(Qt::blue));
+    QImage dense(80, 40, QImage::Format_RGB32);
+    dense.setDevicePixelRatio(2);
+    form->render(&dense);
+    EXPECT_EQ(dense.pixelColor(41, 21), QColor(Qt::green));
+}
+
 TEST_F(DrawingTest, AMissingPictureGivesAnEmptyFaceAndNoCrash) {
     EZ_DEFIMAGEFOLDER("Images");
     const int picture = EZ_LOADPICTURE("$NO_SUCH_PICTURE");
@@ -118,6 +178,55 @@ TEST_F(DrawingTest, TextIsMeasuredInCellsWithTahomaAtWindowsSizes) {
     float empty = -1;
     EZ_GETTEXTSIZE(10, "", empty, height, 1);
     EXPECT_EQ(empty, 0);
+}
+
+// "$1,000.00" is wider than a 40-pixel box: the box shows "$1,00", never "000.00", once the
+// program has written it and once the user has typed it and moved on.
+TEST_F(DrawingTest, ABoxWithATextWiderThanItselfShowsItsBeginning) {
+    OnDesign([](const std::string&) {
+        EZ_TEXT(775, 1, 1, 5, 1.25, "", "EST");
+        EZ_TEXT(780, 1, 3, 5, 1.25, "", "EST");
+    });
+    EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
+    auto* box = qobject_cast<QLineEdit*>(qvtest::FindControl("F", 775));
+    ASSERT_NE(box, nullptr);
+    ASSERT_GT(box->fontMetrics().horizontalAdvance("$1,000.00"), box->width());
+    EZ_SETTEXT("F", 775, "$1,000.00");
+    EXPECT_EQ(box->cursorPosition(), 0);
+    qvtest::TypeText("F", 775, "0000");
+    EXPECT_GT(box->cursorPosition(), 0); // while typing, the end stays in sight
+    qvtest::Focus("F", 780);
+    EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+// The darkness of a text drawn black on white: the sum over its pixels of how far each is from
+// white.
+long InkOf(const QFont& font, const QString& text) {
+    QImage canvas(200, 40, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.drawText(4, 28, text);
+    painter.end();
+    long ink = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            ink += 255 - qGray(canvas.pixel(x, y));
+    return ink;
+}
+
+// Bold must read as bold beside the regular captions, at the sizes the window uses, and stay
+// within a few pixels of the regular width so every text keeps fitting its control.
+TEST_F(DrawingTest, BoldIsHeavierThanRegularAndKeepsItsWidth) {
+    const QString text = "$66,588,680,000.00 Games";
+    for (float points : {8.0f, 10.0f, 11.0f}) { // captions and figures, message texts, titles
+        SCOPED_TRACE(points);
+        const QFont regular = kit::MakeFont("Tahoma", points, "L+V");
+        const QFont bold = kit::MakeFont("Tahoma", points, "BV");
+        EXPECT_GT(InkOf(bold, text), InkOf(regular, text) * 5 / 4);
+        EXPECT_LE(QFontMetricsF(bold).horizontalAdvance(text),
+                  QFontMetricsF(regular).horizontalAdvance(text) * 1.05);
+    }
 }
 
 } // namespace

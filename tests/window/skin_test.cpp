@@ -4,10 +4,18 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 const QImage& Skin() {
     static const QImage skin(QStringLiteral(QV_SKIN_FILE));
+    return skin;
+}
+
+// The same face drawn at twice the size, for screens of twice the density.
+const QImage& DenseSkin() {
+    static const QImage skin(QStringLiteral(QV_DENSE_SKIN_FILE));
     return skin;
 }
 
@@ -78,6 +86,33 @@ TEST(Skin, GlyphsFillTheirSquares) {
                 if (Luminance(Skin().pixel(x, y)) > 200) ++white;
         EXPECT_GE(white, 8) << "glyph at x " << left;
     }
+}
+
+TEST(DenseSkin, IsTheSameFaceAtTwiceTheSize) {
+    ASSERT_EQ(DenseSkin().size(), Skin().size() * 2);
+    EXPECT_EQ(DenseSkin().format(), QImage::Format_Indexed8);
+    const QRgb outside = Skin().pixel(0, 0);
+    long difference = 0;
+    for (int y = 0; y < Skin().height(); ++y)
+        for (int x = 0; x < Skin().width(); ++x) {
+            // The window's outline comes from the single-size picture: the twin cuts the same
+            // pixels, each two pixels square, and no others.
+            int red = 0, green = 0, blue = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const QRgb dense = DenseSkin().pixel(2 * x + dx, 2 * y + dy);
+                    ASSERT_EQ(dense == outside, Skin().pixel(x, y) == outside)
+                        << "outline at " << x << "," << y;
+                    red += qRed(dense);
+                    green += qGreen(dense);
+                    blue += qBlue(dense);
+                }
+            const QRgb single = Skin().pixel(x, y);
+            difference += std::abs(red / 4 - qRed(single)) + std::abs(green / 4 - qGreen(single)) +
+                          std::abs(blue / 4 - qBlue(single));
+        }
+    // Averaged down, the twin differs from the picture only where fine edges fall differently.
+    EXPECT_LT(difference / (Skin().width() * Skin().height()), 6);
 }
 
 } // namespace

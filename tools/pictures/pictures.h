@@ -16,7 +16,8 @@ QFont LetteringFont(int pixelSize, bool bold); // Tahoma from Wine's fonts, else
 // Bold lettering centred on a point, filled and outlined so it reads a little heavier.
 void PaintHeavyText(QPainter& p, const QString& text, int pixelSize, QPointF centre,
                     const QColor& colour);
-QImage DrawSkin();                              // 486 x 274, opaque, key colour outside
+// 486 x 274 times `scale` (1, or 2 for screens of twice the density), opaque, key colour outside.
+QImage DrawSkin(int scale);
 QImage DrawIcon(int size);                      // square, with an alpha channel
 
 // An 8-bit picture with a 256-entry palette whose entry 0 is the key colour, held only by

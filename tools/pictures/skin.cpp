@@ -103,16 +103,18 @@ void PaintGlyphs(QPainter& p) {
 }
 
 // A one-pixel border: white down the left below the banner, black along the right and bottom.
-void PaintBorder(QImage& face) {
-    for (int y = BannerBottom + 2; y < Height - 1; ++y) face.setPixel(0, y, qRgb(255, 255, 255));
-    for (int y = 0; y < Height; ++y) face.setPixel(Width - 1, y, qRgb(0, 0, 0));
-    for (int x = 0; x < Width; ++x) face.setPixel(x, Height - 1, qRgb(0, 0, 0));
+void PaintBorder(QPainter& p) {
+    p.fillRect(QRect(0, BannerBottom + 2, 1, Height - 1 - (BannerBottom + 2)), Qt::white);
+    p.fillRect(QRect(Width - 1, 0, 1, Height), Qt::black);
+    p.fillRect(QRect(0, Height - 1, Width, 1), Qt::black);
 }
 
 // Rounded top corners: the pixels outside the outline take the key colour, which the window
-// treats as outside. The mask is all or nothing, so half-covered pixels count as inside.
-void CutCorners(QImage& face) {
-    QImage coverage(face.size(), QImage::Format_Alpha8);
+// treats as outside. The mask is all or nothing, so half-covered pixels count as inside. The
+// window's outline is cut from the single-size picture, so a larger picture cuts the same
+// whole pixels, each `scale` pixels square.
+void CutCorners(QImage& face, int scale) {
+    QImage coverage(Width, Height, QImage::Format_Alpha8);
     coverage.fill(0);
     QPainter p(&coverage);
     p.setRenderHint(QPainter::Antialiasing);
@@ -122,22 +124,26 @@ void CutCorners(QImage& face) {
     p.end();
     for (int y = 0; y < CornerRadius; ++y)
         for (int x = 0; x < Width; ++x)
-            if (qAlpha(coverage.pixel(x, y)) < 128) face.setPixel(x, y, SkinKeyColour);
+            if (qAlpha(coverage.pixel(x, y)) < 128)
+                for (int dy = 0; dy < scale; ++dy)
+                    for (int dx = 0; dx < scale; ++dx)
+                        face.setPixel(x * scale + dx, y * scale + dy, SkinKeyColour);
 }
 
 } // namespace
 
-QImage DrawSkin() {
-    QImage face(Width, Height, QImage::Format_RGB32);
+QImage DrawSkin(int scale) {
+    QImage face(Width * scale, Height * scale, QImage::Format_RGB32);
     QPainter p(&face);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     PaintBody(p);
     PaintBlueShape(p);
     PaintLettering(p);
     PaintGlyphs(p);
+    PaintBorder(p);
     p.end();
-    PaintBorder(face);
-    CutCorners(face);
+    CutCorners(face, scale);
     return face;
 }
