@@ -18,13 +18,15 @@ const char* const kBatchUsage =
     "usage: quorvane2-batch [--weeks N] [--draws-per-week N] [--low N] [--high N]\n"
     "                       [--numbers N] [--cost DOLLARS] [--jackpot MILLIONS]\n"
     "                       [--interest PERCENT] [--stop-on N] [--game SPEC]...\n"
-    "                       [--settings FILE] [--seed N] [--json]\n"
+    "                       [--settings FILE] [--seed N] [--json] [--series FILE]\n"
     "  --game SPEC  one game row, up to 10 in grid order: QP for a Quick Pick, or up to six\n"
     "               numbers joined by commas, missing ones empty (05,,12,,40, or 07)\n"
     "  --settings FILE  the options and games of a settings file (QV2.ini), read as the\n"
     "                   program reads it; the other options and any --game override it\n"
     "  --seed N     a reproducible run; without it the run is seeded from the clock\n"
-    "  --json       one JSON object with every total and the expected match counts\n";
+    "  --json       one JSON object with every total and the expected match counts\n"
+    "  --series FILE  the money spent, won and in the bank at the end of every year, as CSV\n"
+    "                 (a long run keeps at most 2,048 evenly spaced years)\n";
 
 namespace {
 
@@ -123,8 +125,8 @@ BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments) {
         const OptionName* option = nullptr;
         for (const OptionName& name : kOptionNames)
             if (name.flag == flag) option = &name;
-        const bool known =
-            option || flag == "--game" || flag == "--seed" || flag == "--settings";
+        const bool known = option || flag == "--game" || flag == "--seed" ||
+                           flag == "--settings" || flag == "--series";
         if (!known) return fail(Concat({"unknown option ", Quoted(flag)}));
         if (i + 1 == arguments.size()) return fail(Concat({flag, " needs a value"}));
         const std::string_view value = arguments[++i];
@@ -136,6 +138,8 @@ BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments) {
             if (!std::filesystem::is_regular_file(path, error) || !std::ifstream(path))
                 return fail(Concat({"--settings: cannot read ", Quoted(value)}));
             settingsFile = value;
+        } else if (flag == "--series") {
+            request.SeriesFile = value;
         } else if (flag == "--game") {
             if (games.size() == kGameRows) return fail("--game: at most 10 games");
             games.push_back(value);

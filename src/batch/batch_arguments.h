@@ -16,6 +16,7 @@ struct BatchRequest {
     GameGrid Grid;
     std::optional<std::uint64_t> Seed; // none: seeded from the clock, as the program is
     bool Json = false;
+    std::string SeriesFile; // not empty: the yearly samples go there as CSV
     bool Help = false;
     std::string Error; // not empty: what is wrong, naming the option
 };

@@ -9,6 +9,7 @@
 #include "batch/batch_arguments.h"
 #include "batch/batch_output.h"
 #include "batch/progress_binding.h"
+#include "batch/series_csv.h"
 #include "core/random_source.h"
 #include "core/run.h"
 
@@ -35,5 +36,10 @@ int main(int argc, char** argv) {
     if (!window.OkBoxes.empty()) message = window.OkBoxes.back();
     std::cout << (request.Json ? ResultsJson(totals, request.Options, message)
                                : ResultsText(window));
+    if (!request.SeriesFile.empty() &&
+        !WriteSeriesCsv(request.SeriesFile, SeriesUpToNow(window.Series, totals))) {
+        std::cerr << "quorvane2-batch: --series: cannot write \"" << request.SeriesFile << "\"\n";
+        return 1;
+    }
     return 0;
 }
