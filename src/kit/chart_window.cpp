@@ -25,6 +25,9 @@ constexpr int kWindowWidth = 600;
 constexpr int kWindowHeight = 680;
 constexpr int kNarrowestWidth = 400;
 constexpr int kGapToForm = 8;
+// Labels an axis has room for in the window's width and in a chart's height.
+constexpr int kMostStepsAcross = 4;
+constexpr int kMostStepsUp = 6;
 constexpr double kExpectedMarkHalfWidth = 0.3; // of a category's width of 1
 
 // The extent of the values an axis must hold; a logarithmic axis cannot hold zero or less.
@@ -38,26 +41,34 @@ struct Extent {
     }
 };
 
-// Whole powers of ten around the values, or zero to a round number above them.
+// Powers of ten around the values, labelled at no more than `steps` + 1 of them: over a wider
+// span the labels step by a larger power of ten. Or else zero to a round number above them.
 QAbstractAxis* ValueAxis(bool logarithmic, const Extent& extent, const std::string& title,
-                         bool money) {
+                         bool money, int steps) {
     const QString prefix = money ? "$" : "";
+    QAbstractAxis* made = nullptr;
     if (logarithmic && extent.top > 0) {
+        const double low = std::floor(std::log10(extent.lowestPositive));
+        const double high = std::max(low + 1, std::ceil(std::log10(extent.top)));
+        const double step = std::ceil((high - low) / steps);
         auto* axis = new QLogValueAxis;
-        axis->setBase(10);
-        axis->setMinorTickCount(-1);
+        axis->setBase(std::pow(10, step));
+        axis->setMinorTickCount(step == 1 ? -1 : 0);
         axis->setLabelFormat(prefix + "%g");
-        axis->setRange(std::pow(10, std::floor(std::log10(extent.lowestPositive))),
-                       std::pow(10, std::ceil(std::log10(extent.top))));
-        axis->setTitleText(kit::ToQString(title));
-        return axis;
+        axis->setRange(std::pow(10, std::floor(low / step) * step),
+                       std::pow(10, std::ceil(high / step) * step));
+        made = axis;
+    } else {
+        auto* axis = new QValueAxis;
+        axis->setRange(0, extent.top > 0 ? extent.top : 1);
+        axis->setTickCount(steps + 1);
+        axis->applyNiceNumbers();
+        axis->setLabelFormat(prefix + (axis->max() < 1e7 ? "%.0f" : "%g"));
+        made = axis;
     }
-    auto* axis = new QValueAxis;
-    axis->setRange(0, extent.top > 0 ? extent.top : 1);
-    axis->applyNiceNumbers();
-    axis->setLabelFormat(prefix + (axis->max() < 1e7 ? "%.0f" : "%g"));
-    axis->setTitleText(kit::ToQString(title));
-    return axis;
+    made->setTitleText(kit::ToQString(title));
+    made->setTruncateLabels(false);
+    return made;
 }
 
 double AxisFloor(const QAbstractAxis* axis) {
@@ -90,13 +101,9 @@ QChart* LinesChart(const ChartData& data) {
         series->append(points);
         lines.push_back(series);
     }
-    auto* x = new QValueAxis;
-    x->setRange(0, std::max(xExtent.top, 1.0));
-    x->applyNiceNumbers();
-    x->setLabelFormat("%.0f");
-    x->setTitleText(kit::ToQString(data.XTitle));
+    QAbstractAxis* x = ValueAxis(false, xExtent, data.XTitle, false, kMostStepsAcross);
     chart->addAxis(x, Qt::AlignBottom);
-    QAbstractAxis* y = ValueAxis(data.LogarithmicY, yExtent, data.YTitle, true);
+    QAbstractAxis* y = ValueAxis(data.LogarithmicY, yExtent, data.YTitle, true, kMostStepsUp);
     chart->addAxis(y, Qt::AlignLeft);
     for (QLineSeries* series : lines)
         Attach(chart, series, x, y);
@@ -121,7 +128,7 @@ QChart* BarsChart(const ChartData& data) {
     classes->append(labels);
     classes->setTruncateLabels(false);
     chart->addAxis(classes, Qt::AlignLeft);
-    QAbstractAxis* values = ValueAxis(data.LogarithmicBars, extent, "", false);
+    QAbstractAxis* values = ValueAxis(data.LogarithmicBars, extent, "", false, kMostStepsAcross);
     chart->addAxis(values, Qt::AlignBottom);
     // A bar of nothing on a logarithmic axis stands at the axis' floor: no length at all.
     const double floor = data.LogarithmicBars ? AxisFloor(values) : 0;

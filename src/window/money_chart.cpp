@@ -32,8 +32,10 @@ ChartLine MoneyLine(std::string name, const std::vector<YearSample>& samples,
                     Money YearSample::*amount) {
     ChartLine line{std::move(name), {}};
     line.Points.reserve(samples.size());
+    // A latched amount is no amount: the line ends where the money outgrew its counter.
     for (const YearSample& sample : samples)
-        line.Points.push_back({sample.Years, Dollars(sample.*amount)});
+        if (!IsSaturated(sample.*amount))
+            line.Points.push_back({sample.Years, Dollars(sample.*amount)});
     return line;
 }
 

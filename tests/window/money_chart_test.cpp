@@ -67,17 +67,18 @@ class MoneyChart : public MainWindowTest {
 };
 
 TEST_F(MoneyChart, F5OpensTheChartDuringARunAndItFollowsTheRunToItsEnd) {
-    OpenWithGames("WeeksToPlay=20000000\n");
+    // No interest: a bank balance that grows past what money can hold has no line to end on.
+    OpenWithGames("WeeksToPlay=20000000\nBankInterest=0\n");
     std::string title;
-    qsizetype pointsAtFirst = 0, pointsLater = 0;
+    double yearsAtFirst = 0, yearsLater = 0;
     QTimer::singleShot(150, [&] {
         Key(Qt::Key_F5);
         ASSERT_NE(ChartWindow(), nullptr);
         title = ChartWindow()->windowTitle().toStdString();
-        pointsAtFirst = LinePoints("Spent").size();
+        yearsAtFirst = LinePoints("Spent").back().x();
     });
     QTimer::singleShot(700, [&] {
-        pointsLater = LinePoints("Spent").size();
+        yearsLater = LinePoints("Spent").back().x();
         Key(Qt::Key_Escape);
     });
     QTimer::singleShot(10000, [] { StopRequested = 1; });
@@ -86,8 +87,8 @@ TEST_F(MoneyChart, F5OpensTheChartDuringARunAndItFollowsTheRunToItsEnd) {
 
     EXPECT_FALSE(RunInProgress);
     EXPECT_EQ(title, "Quorvane 2 Chart");
-    EXPECT_GT(pointsAtFirst, 1);
-    EXPECT_GT(pointsLater, pointsAtFirst) << "the timer's ticks redraw the chart";
+    EXPECT_GT(yearsAtFirst, 0);
+    EXPECT_GT(yearsLater, yearsAtFirst) << "the timer's ticks redraw the chart";
     EXPECT_NE(qvtest::FindForm(MainFormName), nullptr) << "Escape stopped the run, no more";
     ExpectChartShowsTheTotals();
 }
@@ -138,6 +139,20 @@ TEST(MoneyChartScale, ExpectedMatchesAreTheGamesCheckedTimesTheOdds) {
     EXPECT_EQ(chart.Bars[0].Label, "3 numbers\n180,000 seen\n176,504.0 expected");
     EXPECT_EQ(chart.Bars[3].Label, "6 numbers\n100 seen\n0.7151 expected");
     EXPECT_TRUE(chart.LogarithmicBars);
+}
+
+TEST(MoneyChartScale, ALatchedAmountEndsItsLine) {
+    const std::vector<YearSample> samples = {
+        {0, Money{0}, Money{0}, Money{0}},
+        {1, Money{100}, Money{0}, Money{5'000'000'000'000'000'000}},
+        {2, Money{200}, Money{300}, kMoneyMax},
+    };
+    const ChartData chart = MoneyChartData(samples, SimulationTotals{}, RunBounds{});
+    ASSERT_EQ(chart.Lines.size(), 3u);
+    EXPECT_EQ(chart.Lines[0].Points.size(), 3u);
+    ASSERT_EQ(chart.Lines[2].Points.size(), 2u);
+    EXPECT_EQ(chart.Lines[2].Points.back().Y, 5e16);
+    EXPECT_TRUE(chart.LogarithmicY);
 }
 
 } // namespace
