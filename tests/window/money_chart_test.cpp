@@ -48,11 +48,6 @@ double Dollars(Money amount) {
 
 class MoneyChart : public MainWindowTest {
   protected:
-    void OpenWithGames(const std::string& options) {
-        WriteSettings("[Options]\n" + options + "RecallNumbers=1\nStopOn=0\n" +
-                      "[Game]\nGame1=1,,,,,,\nGame2=0,05,11,17,25,38,49\n");
-        OpenWindow();
-    }
     void ExpectChartShowsTheTotals() {
         ASSERT_NE(ChartWindow(), nullptr);
         const QList<QPointF> spent = LinePoints("Spent");
