@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -28,6 +29,9 @@ constexpr int kGapToForm = 8;
 // Labels an axis has room for in the window's width and in a chart's height.
 constexpr int kMostStepsAcross = 4;
 constexpr int kMostStepsUp = 6;
+// A line is drawn through at most about this many of its points, evenly chosen, and its last:
+// more than the plot has pixels across only cost time at every redraw during a run.
+constexpr std::size_t kMostLinePoints = 400;
 constexpr double kExpectedMarkHalfWidth = 0.3; // of a category's width of 1
 
 // The extent of the values an axis must hold; a logarithmic axis cannot hold zero or less.
@@ -41,36 +45,60 @@ struct Extent {
     }
 };
 
-// Powers of ten around the values, labelled at no more than `steps` + 1 of them: over a wider
-// span the labels step by a larger power of ten. Or else zero to a round number above them.
-QAbstractAxis* ValueAxis(bool logarithmic, const Extent& extent, const std::string& title,
-                         bool money, int steps) {
-    const QString prefix = money ? "$" : "";
-    QAbstractAxis* made = nullptr;
-    if (logarithmic && extent.top > 0) {
-        const double low = std::floor(std::log10(extent.lowestPositive));
-        const double high = std::max(low + 1, std::ceil(std::log10(extent.top)));
-        const double step = std::ceil((high - low) / steps);
-        auto* axis = new QLogValueAxis;
-        axis->setBase(std::pow(10, step));
-        axis->setMinorTickCount(step == 1 ? -1 : 0);
-        axis->setLabelFormat(prefix + "%g");
-        axis->setRange(std::pow(10, std::floor(low / step) * step),
-                       std::pow(10, std::ceil(high / step) * step));
-        made = axis;
-    } else {
-        auto* axis = new QValueAxis;
-        axis->setRange(0, extent.top > 0 ? extent.top : 1);
-        axis->setTickCount(steps + 1);
-        axis->applyNiceNumbers();
-        axis->setLabelFormat(prefix + (axis->max() < 1e7 ? "%.0f" : "%g"));
-        made = axis;
-    }
-    made->setTitleText(kit::ToQString(title));
-    made->setTruncateLabels(false);
-    return made;
+// What makes up the charts; data of the same make-up only moves their points, bars and axes,
+// which costs far less at every redraw during a run than building them anew.
+struct MakeUp {
+    bool logarithmicY = false;
+    bool logarithmicBars = false;
+    std::vector<std::string> texts; // titles and names
+    std::size_t bars = 0;
+
+    bool operator==(const MakeUp&) const = default;
+};
+
+MakeUp MakeUpOf(const ChartData& data) {
+    MakeUp makeUp{data.LogarithmicY,
+                  data.LogarithmicBars,
+                  {data.LinesTitle, data.XTitle, data.YTitle, data.BarsTitle, data.BarName,
+                   data.ExpectedName},
+                  data.Bars.size()};
+    for (const ChartLine& line : data.Lines)
+        makeUp.texts.push_back(line.Name);
+    return makeUp;
 }
 
+QAbstractAxis* NewValueAxis(bool logarithmic, const std::string& title) {
+    QAbstractAxis* axis = logarithmic ? static_cast<QAbstractAxis*>(new QLogValueAxis)
+                                      : static_cast<QAbstractAxis*>(new QValueAxis);
+    axis->setTitleText(kit::ToQString(title));
+    axis->setTruncateLabels(false);
+    return axis;
+}
+
+// Powers of ten around the values, labelled at no more than `steps` + 1 of them: over a wider
+// span the labels step by a larger power of ten. Or else zero to a round number above them.
+void FitAxis(QAbstractAxis* axis, const Extent& extent, int steps, bool money) {
+    const QString prefix = money ? "$" : "";
+    if (auto* logarithmic = qobject_cast<QLogValueAxis*>(axis)) {
+        const bool any = extent.top > 0;
+        const double low = any ? std::floor(std::log10(extent.lowestPositive)) : 0;
+        const double high = std::max(low + 1, any ? std::ceil(std::log10(extent.top)) : 0);
+        const double step = std::ceil((high - low) / steps);
+        logarithmic->setBase(std::pow(10, step));
+        logarithmic->setMinorTickCount(step == 1 ? -1 : 0);
+        logarithmic->setLabelFormat(prefix + "%g");
+        logarithmic->setRange(std::pow(10, std::floor(low / step) * step),
+                              std::pow(10, std::ceil(high / step) * step));
+        return;
+    }
+    auto* linear = static_cast<QValueAxis*>(axis);
+    linear->setRange(0, extent.top > 0 ? extent.top : 1);
+    linear->setTickCount(steps + 1);
+    linear->applyNiceNumbers();
+    linear->setLabelFormat(prefix + (linear->max() < 1e7 ? "%.0f" : "%g"));
+}
+
+// A value of nothing on a logarithmic axis stands at the axis' floor.
 double AxisFloor(const QAbstractAxis* axis) {
     if (const auto* logarithmic = qobject_cast<const QLogValueAxis*>(axis))
         return logarithmic->min();
@@ -83,38 +111,75 @@ void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
     series->attachAxis(y);
 }
 
-QChart* LinesChart(const ChartData& data) {
+QAbstractAxis* AxisOf(const QChart* chart, Qt::Orientation orientation) {
+    return chart->axes(orientation).front();
+}
+
+QChart* NewLinesChart(const ChartData& data) {
     auto* chart = new QChart;
     chart->setTitle(kit::ToQString(data.LinesTitle));
-    Extent xExtent, yExtent;
-    std::vector<QLineSeries*> lines;
+    QAbstractAxis* x = NewValueAxis(false, data.XTitle);
+    chart->addAxis(x, Qt::AlignBottom);
+    QAbstractAxis* y = NewValueAxis(data.LogarithmicY, data.YTitle);
+    chart->addAxis(y, Qt::AlignLeft);
     for (const ChartLine& line : data.Lines) {
-        QList<QPointF> points;
-        for (const ChartPoint& point : line.Points) {
-            if (data.LogarithmicY && point.Y <= 0) continue;
-            points.append({point.X, point.Y});
-            xExtent.Take(point.X);
-            yExtent.Take(point.Y);
-        }
         auto* series = new QLineSeries;
         series->setName(kit::ToQString(line.Name));
-        series->append(points);
-        lines.push_back(series);
-    }
-    QAbstractAxis* x = ValueAxis(false, xExtent, data.XTitle, false, kMostStepsAcross);
-    chart->addAxis(x, Qt::AlignBottom);
-    QAbstractAxis* y = ValueAxis(data.LogarithmicY, yExtent, data.YTitle, true, kMostStepsUp);
-    chart->addAxis(y, Qt::AlignLeft);
-    for (QLineSeries* series : lines)
         Attach(chart, series, x, y);
+    }
     return chart;
 }
 
+void FillLinesChart(QChart* chart, const ChartData& data) {
+    Extent xExtent, yExtent;
+    const QList<QAbstractSeries*> series = chart->series();
+    for (std::size_t l = 0; l < data.Lines.size(); ++l) {
+        const std::vector<ChartPoint>& all = data.Lines[l].Points;
+        QList<QPointF> points;
+        const std::size_t every = all.size() / kMostLinePoints + 1;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const bool last = i + 1 == all.size();
+            if ((i % every != 0 && !last) || (data.LogarithmicY && all[i].Y <= 0)) continue;
+            points.append({all[i].X, all[i].Y});
+            xExtent.Take(all[i].X);
+            yExtent.Take(all[i].Y);
+        }
+        static_cast<QLineSeries*>(series[static_cast<qsizetype>(l)])->replace(points);
+    }
+    FitAxis(AxisOf(chart, Qt::Horizontal), xExtent, kMostStepsAcross, false);
+    FitAxis(AxisOf(chart, Qt::Vertical), yExtent, kMostStepsUp, true);
+}
+
 // Bars lie across the chart, the first on top, so that their labels have the room of a line
-// each at the left; the expected value is a short upright line across each bar.
-QChart* BarsChart(const ChartData& data) {
+// each at the left; the expected value is a short upright line across each bar. The bars'
+// series comes first, then one mark for each bar, from the bottom up.
+QChart* NewBarsChart(const ChartData& data) {
     auto* chart = new QChart;
     chart->setTitle(kit::ToQString(data.BarsTitle));
+    auto* classes = new QBarCategoryAxis;
+    classes->setTruncateLabels(false);
+    chart->addAxis(classes, Qt::AlignLeft);
+    QAbstractAxis* values = NewValueAxis(data.LogarithmicBars, "");
+    chart->addAxis(values, Qt::AlignBottom);
+    auto* set = new QBarSet(kit::ToQString(data.BarName));
+    // Places for the values the fill sets; 1 is a value any axis can hold.
+    set->append(QList<qreal>(static_cast<qsizetype>(data.Bars.size()), 1));
+    auto* bars = new QHorizontalBarSeries;
+    bars->append(set);
+    Attach(chart, bars, values, classes);
+    // The legend names the first mark for all of them.
+    for (std::size_t i = 0; i < data.Bars.size(); ++i) {
+        auto* mark = new QLineSeries;
+        mark->setName(kit::ToQString(data.ExpectedName));
+        mark->setPen(QPen(Qt::black, 3));
+        Attach(chart, mark, values, classes);
+        for (QLegendMarker* marker : chart->legend()->markers(mark))
+            marker->setVisible(i == 0);
+    }
+    return chart;
+}
+
+void FillBarsChart(QChart* chart, const ChartData& data) {
     const std::vector<ChartBar> bottomUp(data.Bars.rbegin(), data.Bars.rend());
     QStringList labels;
     Extent extent;
@@ -124,37 +189,21 @@ QChart* BarsChart(const ChartData& data) {
         extent.Take(bar.Value);
         extent.Take(bar.Expected);
     }
-    auto* classes = new QBarCategoryAxis;
-    classes->append(labels);
-    classes->setTruncateLabels(false);
-    chart->addAxis(classes, Qt::AlignLeft);
-    QAbstractAxis* values = ValueAxis(data.LogarithmicBars, extent, "", false, kMostStepsAcross);
-    chart->addAxis(values, Qt::AlignBottom);
-    // A bar of nothing on a logarithmic axis stands at the axis' floor: no length at all.
-    const double floor = data.LogarithmicBars ? AxisFloor(values) : 0;
-    auto* set = new QBarSet(kit::ToQString(data.BarName));
-    for (const ChartBar& bar : bottomUp)
-        set->append(std::max(bar.Value, floor));
-    auto* bars = new QHorizontalBarSeries;
-    bars->append(set);
-    Attach(chart, bars, values, classes);
+    static_cast<QBarCategoryAxis*>(AxisOf(chart, Qt::Vertical))->setCategories(labels);
+    QAbstractAxis* values = AxisOf(chart, Qt::Horizontal);
+    FitAxis(values, extent, kMostStepsAcross, false);
+    const double floor = AxisFloor(values);
 
-    // The legend names the first mark for all of them.
+    const QList<QAbstractSeries*> series = chart->series();
+    QBarSet* set = static_cast<QHorizontalBarSeries*>(series.front())->barSets().front();
     for (std::size_t i = 0; i < bottomUp.size(); ++i) {
-        const double expected = bottomUp[i].Expected;
-        if (data.LogarithmicBars && expected <= 0) continue;
-        auto* mark = new QLineSeries;
-        mark->setName(kit::ToQString(data.ExpectedName));
-        const auto at = static_cast<double>(i);
-        mark->append(expected, at - kExpectedMarkHalfWidth);
-        mark->append(expected, at + kExpectedMarkHalfWidth);
-        mark->setPen(QPen(Qt::black, 3));
-        Attach(chart, mark, values, classes);
-        const bool named = chart->series().size() == 2;
-        for (QLegendMarker* marker : chart->legend()->markers(mark))
-            marker->setVisible(named);
+        const auto at = static_cast<qsizetype>(i);
+        set->replace(at, std::max(bottomUp[i].Value, floor));
+        const double expected = std::max(bottomUp[i].Expected, floor);
+        static_cast<QLineSeries*>(series[at + 1])
+            ->replace(
+                {{expected, at - kExpectedMarkHalfWidth}, {expected, at + kExpectedMarkHalfWidth}});
     }
-    return chart;
 }
 
 class ChartWindow : public QWidget {
@@ -162,6 +211,7 @@ class ChartWindow : public QWidget {
     ChartWindow() {
         setObjectName("CHART");
         setAttribute(Qt::WA_DeleteOnClose);
+        setAttribute(Qt::WA_ShowWithoutActivating);
         lines_->setObjectName("CHART:LINES");
         bars_->setObjectName("CHART:BARS");
         for (QChartView* view : {lines_, bars_})
@@ -172,17 +222,23 @@ class ChartWindow : public QWidget {
         resize(kWindowWidth, kWindowHeight);
     }
 
+    // The main window keeps the keyboard: its keys go on working while the chart is shown.
     void Show(const ChartData& data) {
         Update(data);
         show();
         raise();
-        activateWindow();
     }
 
     void Update(const ChartData& data) {
         setWindowTitle(kit::ToQString(data.WindowTitle));
-        Replace(lines_, LinesChart(data));
-        Replace(bars_, BarsChart(data));
+        MakeUp makeUp = MakeUpOf(data);
+        if (!makeUp_ || *makeUp_ != makeUp) {
+            Replace(lines_, NewLinesChart(data));
+            Replace(bars_, NewBarsChart(data));
+            makeUp_ = std::move(makeUp);
+        }
+        FillLinesChart(lines_->chart(), data);
+        FillBarsChart(bars_->chart(), data);
     }
 
     // On the side of the form with more room, narrowed to that room when the screen is small,
@@ -213,6 +269,7 @@ class ChartWindow : public QWidget {
 
     QChartView* lines_ = new QChartView(this);
     QChartView* bars_ = new QChartView(this);
+    std::optional<MakeUp> makeUp_;
 };
 
 QPointer<ChartWindow>& TheChartWindow() {
