@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 what=${1:-run}
 case "$what" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 
-packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+packages=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-wine fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

@@ -18,7 +18,7 @@ const char* const kBatchUsage =
     "usage: quorvane2-batch [--weeks N] [--draws-per-week N] [--low N] [--high N]\n"
     "                       [--numbers N] [--cost DOLLARS] [--jackpot MILLIONS]\n"
     "                       [--interest PERCENT] [--stop-on N] [--game SPEC]...\n"
-    "                       [--settings FILE] [--seed N] [--json]\n"
+    "                       [--settings FILE] [--seed N] [--json] [--series FILE]\n"
     "                       [--runs N [--threads T] [--csv FILE] [--shard K/M]]\n"
     "                       [--merge FILE...]\n"
     "  Each option is stored as its box in the window stores it: bounded, and rounded to\n"
@@ -38,6 +38,8 @@ const char* const kBatchUsage =
     "               them as per-run CSV, for --merge\n"
     "  --merge FILE...  the summary of the shards' runs, exactly as one machine playing\n"
     "               them all prints it; give the study's settings and --runs as well\n"
+    "  --series FILE  the money spent, won and in the bank at the end of every year, as CSV\n"
+    "                 (a long run keeps at most 2,048 evenly spaced years)\n"
     "  --help       this text\n"
     "Ctrl-C stops a run as the Stop button does, and a study after the runs completed; the\n"
     "exit status is then 130. A usage error exits with 2.\n";
@@ -153,6 +155,11 @@ std::string TakeCsv(ParsedLine& line, const Flag&, std::string_view value) {
     return {};
 }
 
+std::string TakeSeries(ParsedLine& line, const Flag&, std::string_view value) {
+    line.request.SeriesFile = value;
+    return {};
+}
+
 std::string TakeShard(ParsedLine& line, const Flag&, std::string_view value) {
     const std::size_t slash = value.find('/');
     const std::uint64_t none = UINT64_MAX;
@@ -189,6 +196,7 @@ constexpr Flag kFlags[] = {
     {"--settings", Arity::One, TakeSettings},
     {"--seed", Arity::One, TakeSeed},
     {"--json", Arity::None, TakeJson},
+    {"--series", Arity::One, TakeSeries},
     {"--runs", Arity::One, TakeRuns},
     {"--threads", Arity::One, TakeThreads},
     {"--csv", Arity::One, TakeCsv},

@@ -24,6 +24,7 @@ struct BatchRequest {
     GameGrid Grid;
     std::optional<std::uint64_t> Seed; // none: seeded from the clock, as the program is
     bool Json = false;
+    std::string SeriesFile; // not empty: the yearly samples go there as CSV
     bool Help = false;
     std::int64_t Runs = 0; // 0: one run and its Results page; more: a study of that many runs
     unsigned Threads = 0;  // 0: every core

@@ -10,6 +10,7 @@
 #include "batch/batch_output.h"
 #include "batch/interruption.h"
 #include "batch/progress_binding.h"
+#include "batch/series_csv.h"
 #include "batch/study_command.h"
 #include "core/random_source.h"
 #include "core/run.h"
@@ -29,6 +30,11 @@ int PlayOneRun(BatchRequest& request) {
     const RunExpectation expectation = ExpectationOf(request.Options, request.Grid);
     std::cout << (request.Json ? ResultsJson(totals, message, expectation)
                                : ResultsText(window, expectation));
+    if (!request.SeriesFile.empty() &&
+        !WriteSeriesCsv(request.SeriesFile, SeriesUpToNow(window.Series, totals))) {
+        std::cerr << "quorvane2-batch: --series: cannot write \"" << request.SeriesFile << "\"\n";
+        return 1;
+    }
     return Interrupted() ? kInterruptedExitStatus : 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/game_grid.h"
 #include "core/window_binding.h"
+#include "core/year_series.h"
 
 struct OkBoxRecord {
     std::string Title;
@@ -25,6 +26,7 @@ class MemoryBinding : public WindowBinding {
     bool TimerRunning = false;
     bool ResultsShown = false;
     bool Stop = false;
+    YearSeries Series; // one sample a year of the last run
 
     bool IsQuickPick(int row) override { return Grid[row].QuickPick; }
     std::string CellText(int row, int cell) override { return Grid[row].Cells[cell]; }
@@ -35,6 +37,9 @@ class MemoryBinding : public WindowBinding {
     void StopResultsTimer() override { TimerRunning = false; }
     bool Yield() override { return Stop; }
     void ClearStopRequest() override { Stop = false; }
+    void YearEnded(std::int32_t year, const SimulationTotals& totals) override {
+        RecordYear(Series, year, totals);
+    }
     void Beep(std::string_view sound) override { Beeps.emplace_back(sound); }
     void ShowOkBox(std::string_view title, std::string_view text1,
                    std::string_view text2) override {

@@ -78,7 +78,10 @@ Ending PlayWeeks(const SimulationOptions& options, SimulationTotals& totals, Win
             }
         }
         totals.Years = static_cast<float>(week / 52.0L);
-        if (week % 52 == 0) AddYearlyInterest(money, totals);
+        if (week % 52 == 0) {
+            AddYearlyInterest(money, totals);
+            window.YearEnded(week / 52, totals);
+        }
     }
     return {};
 }
@@ -101,6 +104,7 @@ bool RunSimulation(SimulationOptions& options, SimulationTotals& totals, WindowB
     totals.CostLineAmount = options.CostToPlay;
     window.ClearStopRequest();
     MoneyState money = SetUpMoney(games.GameCount, options);
+    window.YearEnded(0, totals);
     window.SetText(kStartStopButton, "Stop");
     window.StartResultsTimer();
 

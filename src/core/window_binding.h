@@ -2,8 +2,11 @@
 // What the run needs of the window. The program binds it to the main window through the kit;
 // the batch runner, the tests and the benchmark bind it to plain memory.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "core/totals.h"
 
 class WindowBinding {
   public:
@@ -25,6 +28,10 @@ class WindowBinding {
     // the user asked the run to stop. One call, not two: it is made up to 1.4 billion times.
     virtual bool Yield() = 0;
     virtual void ClearStopRequest() = 0;
+
+    // The chart's yearly samples: year 0 as the run starts (its totals all zero), then the end
+    // of every simulated year, after its interest.
+    virtual void YearEnded(std::int32_t /*year*/, const SimulationTotals& /*totals*/) {}
 
     virtual void Beep(std::string_view sound) = 0;
     virtual void ShowOkBox(std::string_view title, std::string_view text1,

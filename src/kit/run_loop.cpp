@@ -4,6 +4,7 @@
 #include "kit/ez.h"
 #include "kit/fonts.h"
 #include "kit/form_registry.h"
+#include "kit/chart_window.h"
 #include "kit/help_window.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ int EZ_GUIRUN(int& argc, char** argv, EZStartProc start, EZEventProc event, EZDe
         loop.exec();
     }
     CloseHelpWindow();
+    CloseChartWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

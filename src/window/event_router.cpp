@@ -7,6 +7,7 @@
 #include "window/form_events.h"
 #include "window/game_grid_handlers.h"
 #include "window/key_commands.h"
+#include "window/money_chart.h"
 #include "window/results_timer.h"
 #include "window/run_in_window.h"
 #include "window/settings_fields.h"
@@ -18,7 +19,10 @@ void RouteMainWindowEvent(int id, int code, int& value, int&) {
         HandleFormEvent(code);
         if (code == DragCode) EZ_DRAGFORM(MainFormName);
     } else if (id == ResultsTimerId) {
-        if (code == TimerTickCode) RefreshResults(Totals, MainWindowBinding());
+        if (code == TimerTickCode) {
+            RefreshResults(Totals, MainWindowBinding());
+            RefreshMoneyChart();
+        }
     } else if (IsQuickPickCheckbox(id)) {
         HandleQuickPickEvent(id, code, value);
     } else if (IsNumberBox(id)) {

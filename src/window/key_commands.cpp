@@ -5,6 +5,7 @@
 #include "window/control_ids.h"
 #include "window/edited_box.h"
 #include "window/layers.h"
+#include "window/money_chart.h"
 #include "window/random_games.h"
 #include "window/run_in_window.h"
 #include "window/start_button.h"
@@ -18,6 +19,7 @@ constexpr int ClearAllCommand = 1500;
 constexpr int GenerateCommand = 1505;
 constexpr int StopCommand = 1510;
 constexpr int StartCommand = 1520;
+constexpr int ChartCommand = 1530;
 
 // Clear game n: the ID of the row's first number box + 1000.
 int ClearGameCommand(int row) {
@@ -38,13 +40,14 @@ std::string AcceleratorTable(bool idle) {
     auto pair = [](const std::string& key, int command) {
         return key + "," + std::to_string(command);
     };
-    if (!idle) return pair("F1", HelpCommand) + "|" + pair("ESC", StopCommand);
+    const std::string chart = "|" + pair("F5", ChartCommand);
+    if (!idle) return pair("F1", HelpCommand) + "|" + pair("ESC", StopCommand) + chart;
 
     std::string table = pair("ESC", CloseCommand);
     for (int row = 0; row < GameRows; ++row)
         table += "|" + pair("%F" + std::to_string(row + 1), ClearGameCommand(row));
     return table + "|" + pair("F1", HelpCommand) + "|" + pair("F3", ClearAllCommand) + "|" +
-           pair("F2", GenerateCommand) + "|" + pair("F4", StartCommand);
+           pair("F2", GenerateCommand) + "|" + pair("F4", StartCommand) + chart;
 }
 
 void DefineAccelerators(bool idle) {
@@ -89,6 +92,9 @@ void HandleCommand(int id, int code) {
         return;
     case StartCommand:
         if (EZ_ISCONTROL(MainFormName, StartStopButtonId, "E")) RunSimulationInWindow();
+        return;
+    case ChartCommand:
+        OpenMoneyChart();
         return;
     }
     if (int row = ClearedRow(id); row >= 0) {

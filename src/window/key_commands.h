@@ -4,8 +4,9 @@
 
 #include <string>
 
-// The key table as the kit takes it: "ESC,1000|%F1,1105|...|F4,1520" while idle, else
-// "F1,911|ESC,1510", where Escape stops the run instead of closing the window.
+// The key table as the kit takes it: "ESC,1000|%F1,1105|...|F4,1520|F5,1530" while idle, else
+// "F1,911|ESC,1510|F5,1530", where Escape stops the run instead of closing the window. F5
+// opens the chart in both.
 std::string AcceleratorTable(bool idle);
 void DefineAccelerators(bool idle);
 

@@ -8,6 +8,7 @@
 #include "window/game_grid_controls.h"
 #include "window/key_commands.h"
 #include "window/layers.h"
+#include "window/money_chart.h"
 #include "window/results_timer.h"
 #include "window/start_button.h"
 #include "window/window_state.h"
@@ -35,6 +36,9 @@ class MainWindowRunBinding final : public WindowBinding {
         return ::StopRequested != 0 || WindowClosed;
     }
     void ClearStopRequest() override { ::StopRequested = 0; }
+    void YearEnded(std::int32_t year, const SimulationTotals& totals) override {
+        RecordChartYear(year, totals);
+    }
     // Once the window is gone, the run ends without a sound or a message.
     void Beep(std::string_view sound) override {
         if (!WindowClosed) EZ_PLAYBEEP(sound);
@@ -63,5 +67,6 @@ void RunSimulationInWindow() {
     RunInProgress = true;
     RunSimulation(Options, Totals, MainWindowBinding(), Random);
     RunInProgress = false;
+    RefreshMoneyChart();
     UpdateStartButton(); // the games may have changed during the run
 }

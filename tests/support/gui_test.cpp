@@ -1,5 +1,6 @@
 #include "support/gui_test.h"
 
+#include "kit/chart_window.h"
 #include "kit/help_window.h"
 #include "kit/kit_access.h"
 
@@ -101,6 +102,7 @@ void GuiTest::TearDown() {
     Answers().clear();
     kit::ResetKit();
     CloseHelpWindow();
+    CloseChartWindow();
     ProcessEvents();
 }
 

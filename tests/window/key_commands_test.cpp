@@ -36,8 +36,8 @@ class KeyCommands : public MainWindowTest {
 TEST_F(KeyCommands, KeyTablesAreExactlyAsTheKitTakesThem) {
     EXPECT_EQ(AcceleratorTable(true),
               "ESC,1000|%F1,1105|%F2,1140|%F3,1175|%F4,1210|%F5,1245|%F6,1280|%F7,1315|"
-              "%F8,1350|%F9,1385|%F10,1420|F1,911|F3,1500|F2,1505|F4,1520");
-    EXPECT_EQ(AcceleratorTable(false), "F1,911|ESC,1510");
+              "%F8,1350|%F9,1385|%F10,1420|F1,911|F3,1500|F2,1505|F4,1520|F5,1530");
+    EXPECT_EQ(AcceleratorTable(false), "F1,911|ESC,1510|F5,1530");
 }
 
 TEST_F(KeyCommands, GenerateAnsweredNoChangesNothingNotEvenThePage) {

@@ -49,6 +49,14 @@ class MainWindowTest : public qvtest::GuiTest {
         qvtest::ProcessEvents();
         ASSERT_NE(qvtest::FindForm(MainFormName), nullptr);
     }
+    // Two games: a Quick Pick in game 1 and a favorite in game 2; no stop on a match unless
+    // the options say otherwise (the first of two equal keys counts).
+    void OpenWithGames(const std::string& options) {
+        WriteSettings("[Options]\n" + options + "RecallNumbers=1\nStopOn=0\n" +
+                      "[Game]\nGame1=1,,,,,,\nGame2=0,05,11,17,25,38,49\n");
+        OpenWindow();
+        ASSERT_TRUE(Enabled(StartStopButtonId));
+    }
     void CloseWindow() {
         EZ_UNLOADFORM(MainFormName);
         qvtest::ProcessEvents();

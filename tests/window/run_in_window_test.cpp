@@ -13,15 +13,6 @@ struct MessageSeen {
 
 class RunInWindow : public MainWindowTest {
   protected:
-    // Two games: a Quick Pick in game 1 and a favorite in game 2; no stop on a match unless
-    // the options say otherwise (the first of two equal keys counts).
-    void OpenWithGames(const std::string& options) {
-        WriteSettings("[Options]\n" + options + "RecallNumbers=1\nStopOn=0\n" +
-                      "[Game]\nGame1=1,,,,,,\nGame2=0,05,11,17,25,38,49\n");
-        OpenWindow();
-        ASSERT_TRUE(Enabled(StartStopButtonId));
-    }
-
     // Does `action` inside the run, once it is well under way.
     static void DuringTheRun(std::function<void()> action, int afterMs = 150) {
         QTimer::singleShot(afterMs, std::move(action));

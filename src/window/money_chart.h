@@ -1,0 +1,30 @@
+#pragma once
+// F5: the chart of the current or last run, in a window of its own beside the main window:
+// the money spent, won and in the bank year by year, and the matches of each class seen
+// beside the number the odds expect.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/run_bounds.h"
+#include "core/totals.h"
+#include "core/year_series.h"
+#include "kit/chart_window.h"
+
+// A logarithmic axis shows values best when the largest positive one is a thousand times the
+// smallest or more; zeros do not count.
+bool SpansOrdersOfMagnitude(std::span<const double> values);
+
+// The games the run checked times the odds of each class, for the run's own bounds.
+long double ExpectedMatches(std::int32_t matches, const SimulationTotals& totals,
+                            const RunBounds& bounds);
+
+ChartData MoneyChartData(const std::vector<YearSample>& samples, const SimulationTotals& totals,
+                         const RunBounds& bounds);
+
+// The run's binding hands every yearly sample here; year 0 also notes the run's bounds.
+void RecordChartYear(std::int32_t year, const SimulationTotals& totals);
+
+void OpenMoneyChart();    // opens the window or brings it to the front
+void RefreshMoneyChart(); // when it is open: the timer's tick during a run, and a run's end

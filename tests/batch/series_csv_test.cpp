@@ -1,0 +1,35 @@
+#include "batch/series_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "batch/batch_arguments.h"
+
+namespace {
+
+TEST(SeriesCsv, OneLineASampleInDollarsToTheCent) {
+    const std::vector<YearSample> samples = {
+        {0, Money{0}, Money{0}, Money{0}},
+        {1, Money{20800}, Money{1250}, Money{21112}},
+        {2965.0f / 52, Money{123456789012}, Money{300000005}, Money{7}},
+        {384615.375f, Money{4000000000}, Money{0}, kMoneyMax},
+    };
+    EXPECT_EQ(SeriesCsv(samples), "Years,Spent,Won,BankBalance\n"
+                                  "0.0000,0.00,0.00,0.00\n"
+                                  "1.0000,208.00,12.50,211.12\n"
+                                  "57.0192,1234567890.12,3000000.05,0.07\n"
+                                  "384615.3750,40000000.00,0.00,92233720368547758.07\n");
+}
+
+TEST(SeriesCsv, TheOptionNamesTheFile) {
+    const std::vector<std::string_view> arguments = {"--game", "QP", "--series", "money.csv"};
+    const BatchRequest request = ParseBatchArguments(arguments);
+    EXPECT_EQ(request.Error, "");
+    EXPECT_EQ(request.SeriesFile, "money.csv");
+    const std::vector<std::string_view> missing = {"--game", "QP", "--series"};
+    EXPECT_EQ(ParseBatchArguments(missing).Error, "--series needs a value");
+}
+
+} // namespace
