@@ -130,7 +130,10 @@ void ShowControlText(Control& control) {
     QWidget* widget = control.widget;
     if (!widget) return;
     QString text = ToQString(control.text);
-    widget->setAccessibleName(text);
+    // A control named for what it stands for still tells what it holds now, as its description.
+    const bool named = !control.spokenName.empty();
+    widget->setAccessibleName(named ? ToQString(control.spokenName) : text);
+    widget->setAccessibleDescription(named ? text : QString());
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (control.kind == ControlKind::Label) label->setText(text.replace('|', '\n'));
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {

@@ -32,6 +32,8 @@ struct Control {
     bool transparent = false;
     bool tooltip = false; // registered by EZ_ADDTOOLTIP
     std::string text;     // as the program gave it, "|" included
+    std::string spokenName; // EZ_SETACCESSIBLENAME: read out instead of the text, which stays
+                            // the description
 };
 
 struct AccelKey {
