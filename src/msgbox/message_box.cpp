@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 #include "kit/ez.h"
 #include "msgbox/message_layout.h"
@@ -88,6 +89,16 @@ void EndWith(const std::string& form, int result) {
     EZ_UNLOADFORM(form);
 }
 
+// The button, counted from 1, whose access key the key is; 0 for none. A plain letter presses
+// it, as Alt with the letter does.
+int ButtonOfAccessKey(int key) {
+    const std::vector<MessageButton> buttons = ParseButtonList(Box.arguments.buttons);
+    for (std::size_t k = 0; k < buttons.size(); ++k)
+        if (const char access = AccessKeyOf(buttons[k].caption); access != 0 && access == key)
+            return static_cast<int>(k) + 1;
+    return 0;
+}
+
 } // namespace
 
 int ShowMessageBox(const std::string& parent, const std::string& title, const std::string& text1,
@@ -156,6 +167,8 @@ void HandleMessageBoxEvent(const std::string& form, int id, int code, int& value
         } else if (value == 13) {
             const int button = EZ_GETFOCUSID() - 10;
             if (button > 0) EndWith(form, button * sign);
+        } else if (const int button = ButtonOfAccessKey(value); button > 0) {
+            EndWith(form, button * sign);
         }
     } else if (code == 0) {
         if (Box.MessageBoxResult == kShownMarker) Box.MessageBoxResult = kClosed * sign;

@@ -105,6 +105,22 @@ TEST_F(MessageBoxTest, AnswersOfTheYesNoBox) {
     }
 }
 
+TEST_F(MessageBoxTest, PlainAccessKeyPressesItsButton) {
+    const std::pair<Qt::Key, int> cases[] = {
+        {Qt::Key_Y, 1}, {Qt::Key_N, 2}, {Qt::Key_C, 3}};
+    for (const auto& [key, result] : cases) {
+        WhenShown([key] { qvtest::PressKey(kBox, key); });
+        EXPECT_EQ(AskYesNo("Clear All Games", "Clear every game?", "", 2, 1), result) << key;
+    }
+    EXPECT_EQ(AskAndAnswer([] {
+                  qvtest::PressKey(kBox, Qt::Key_X);
+                  EXPECT_NE(FindForm(kBox), nullptr) << "X is no button's key";
+                  qvtest::PressKey(kBox, Qt::Key_Y, Qt::AltModifier);
+              }),
+              1)
+        << "Alt with the letter still works";
+}
+
 TEST_F(MessageBoxTest, EnterReadsTheBoxsButtonWhileTheMainWindowHadTheFocus) {
     EZ_FORM("QV", "", "Main", 0, 0, 20, 10, "");
     qvtest::Focus("QV", 105);
