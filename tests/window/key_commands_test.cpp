@@ -172,6 +172,14 @@ TEST_F(KeyCommands, HelpOpensTheTopicOfThePageShown) {
     EXPECT_EQ(std::filesystem::path(HelpWindowPage()).filename(), "17.html");
 }
 
+TEST_F(KeyCommands, HelpWithoutItsPagesSaysWhereTheyBelong) {
+    std::string message;
+    AnswerMessageBoxReading(message, 11);
+    Key(Qt::Key_F1);
+    EXPECT_EQ(message, "The help pages cannot be found.");
+    EXPECT_EQ(HelpWindowPage(), "");
+}
+
 TEST_F(KeyCommands, PageButtonsMoveTheFocus) {
     qvtest::Click(MainFormName, QuickPickCheckboxId(9)); // so that Start can take the focus
     qvtest::Click(MainFormName, ResultsButtonId);
