@@ -11,6 +11,7 @@
 #include "kit/form_window.h"
 #include "kit/pictures.h"
 #include "kit/run_loop.h"
+#include "kit/shared_palettes.h"
 #include "kit/text.h"
 
 #include <QApplication>
@@ -96,6 +97,7 @@ void EZ_FORM(std::string_view name, std::string_view parent, std::string_view ca
         return;
     }
     kit::RegisterBundledFonts();
+    kit::UseSharedPaletteStyle();
     auto form = std::make_shared<kit::Form>();
     form->name = std::string(name);
     form->parent = std::string(parent);
