@@ -72,7 +72,11 @@ void UnloadForm(const std::string& name, CloseRequest request) {
     }
     for (const FormPtr& other : AllForms())
         if (other->parent == name) UnloadForm(other->name, CloseRequest::ByProgram);
+    const bool active = form->window && form->window->isActiveWindow();
     RemoveForm(*form);
+    // The keys go back to the parent, to the control that had them before the form came.
+    if (FormPtr parent = FindForm(form->parent); active && parent && parent->window)
+        parent->window->activateWindow();
     if (NoFormLeft()) QuitRunLoop();
 }
 

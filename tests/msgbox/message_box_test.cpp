@@ -1,6 +1,7 @@
 #include "msgbox/message_box.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -127,6 +128,27 @@ TEST_F(MessageBoxTest, EnterReadsTheBoxsButtonWhileTheMainWindowHadTheFocus) {
     // At once, not after the pending events: the system may not have moved the focus yet.
     qvtest::PressKeyWhenShown(kBox, Qt::Key_Return);
     EXPECT_EQ(AskYesNo("Clear All Games", "Clear every game?", "", 2, 0), 2);
+}
+
+TEST_F(MessageBoxTest, BoxIsADialogOfTheMainWindowThatGivesTheFocusBack) {
+    EZ_FORM("QV", "", "Main", 0, 0, 20, 10, "");
+    qvtest::Focus("QV", 105);
+    WhenShown([] {
+        QWidget* box = FindForm(kBox);
+        EXPECT_EQ(box->parentWidget(), FindForm("QV")) << "on top of its owner";
+        const Qt::WindowFlags flags = box->windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(box->minimumSize(), box->maximumSize()) << "fixed size";
+        qvtest::PressKey(kBox, Qt::Key_N);
+    });
+    EXPECT_EQ(AskYesNo("Clear All Games", "Clear every game?", "", 2, 0), 2);
+    qvtest::ProcessEvents();
+    EXPECT_EQ(QApplication::activeWindow(), FindForm("QV"));
+    EXPECT_EQ(QApplication::focusWidget(), FindControl("QV", 105));
 }
 
 TEST_F(MessageBoxTest, BoxAsksForItsOwnKeyEvents) {
