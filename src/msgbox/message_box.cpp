@@ -1,5 +1,6 @@
 #include "msgbox/message_box.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <vector>
@@ -44,9 +45,15 @@ int DrawingCode(char type) {
     }
 }
 
+// A line of text stands on a row at least as high as the main window's lines of figures, 1.125
+// rows apart: a font's own height holds little more than its ink, and two lines stacked by it
+// read as one block.
+constexpr float kLineRows = 1.125f;
+
 TextSize MeasureInKit(int font, std::string_view text) {
     TextSize size;
     EZ_GETTEXTSIZE(font, text, size.width, size.height, 1);
+    size.height = std::max(size.height, kLineRows);
     return size;
 }
 

@@ -18,18 +18,14 @@ constexpr const char* Title = "Generate Random Games";
 // keep the numbers within 1 to 99 and one to nine per draw, so these are the only two ways.
 bool CanFillGames(const RunBounds& bounds) {
     if (IsPlayable(bounds)) return true;
-    if (bounds.NumbersDrawn > NumbersPerGame)
-        ShowOkBox(Title,
-                  "A game cannot hold more than " + NumberText(NumbersPerGame) +
-                      " numbers per draw: " + NumberText(bounds.NumbersDrawn) + " are selected.",
-                  "Please select 1 to " + NumberText(NumbersPerGame) +
-                      " numbers per draw in the options first");
-    else
-        ShowOkBox(Title,
-                  "The range " + NumberText(bounds.LowNumber) + " to " +
-                      NumberText(bounds.HighNumber) + " holds fewer than " +
-                      NumberText(bounds.NumbersDrawn) + " numbers.",
-                  "Please widen the range or select fewer numbers per draw in the options first");
+    const std::string reason =
+        bounds.NumbersDrawn > NumbersPerGame
+            ? "A game cannot hold more than " + NumberText(NumbersPerGame) +
+                  " numbers per draw: " + NumberText(bounds.NumbersDrawn) + " are selected."
+            : "The range " + NumberText(bounds.LowNumber) + " to " +
+                  NumberText(bounds.HighNumber) + " holds fewer than " +
+                  NumberText(bounds.NumbersDrawn) + " numbers.";
+    ShowOkBox(Title, reason, "Please change the options first");
     return false;
 }
 

@@ -71,6 +71,7 @@ TEST_F(MessageBoxTest, OkBoxLooksAsTheProgramShowsIt) {
         EXPECT_EQ(ok->font(), second->font()) << "the button in font 7";
         EXPECT_EQ(ok->width(), 8 * kCell);
         EXPECT_TRUE(first->alignment() & Qt::AlignHCenter);
+        EXPECT_EQ(second->y() - first->y(), 18) << "1.125 rows apart, as the window's lines";
         const int middle = FindForm(kBox)->width() / 2;
         EXPECT_NEAR(ok->geometry().center().x(), middle, 1);
         EXPECT_NEAR(first->geometry().center().x(), middle, 1);
