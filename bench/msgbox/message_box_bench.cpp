@@ -6,7 +6,7 @@
 #include "kit/kit_access.h"
 #include "msgbox/message_box.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -39,6 +39,11 @@ void DrawAndAnswer(const std::string& form) {
     QTimer::singleShot(0, [] { EZ_UNLOADFORM(kMessageBoxForm); });
 }
 
+void AskToGenerate() {
+    AskYesNo("Generate Random Games", "Populate all non-Quick Pick games?", "", 2, 0);
+    QCoreApplication::processEvents(); // the box's window goes
+}
+
 void BM_YesNoBoxes(benchmark::State& state) {
     kit::SetCallbacks(Route, Design);
     kit::SetFormShownHook(DrawAndAnswer);
@@ -47,31 +52,15 @@ void BM_YesNoBoxes(benchmark::State& state) {
     EZ_DEFFONT(10, "Tahoma", 10, "BV");
     EZ_FORM("QV", "", "Quorvane 2", 0, 0, 60.75f, 17.125f, "C");
     // The first boxes load fonts and fill caches once for all.
-    for (int warm = 0; warm < 50; ++warm)
-        AskYesNo("Generate Random Games", "Populate all non-Quick Pick games?", "", 2, 0);
-    QCoreApplication::processEvents();
+    for (int warm = 0; warm < 50; ++warm) AskToGenerate();
     const long before = ResidentKilobytes();
-    for (auto _ : state) {
-        AskYesNo("Generate Random Games", "Populate all non-Quick Pick games?", "", 2, 0);
-        QCoreApplication::processEvents();
-    }
-    QCoreApplication::processEvents();
-    state.counters["rss_kb_per_box"] =
-        static_cast<double>(ResidentKilobytes() - before) / static_cast<double>(state.iterations());
-
-    state.counters["rss_kb_growth"] = static_cast<double>(ResidentKilobytes() - before);
+    for (auto _ : state) AskToGenerate();
+    const auto growth = static_cast<double>(ResidentKilobytes() - before);
+    state.counters["rss_kb_growth"] = growth;
+    state.counters["rss_kb_per_box"] = growth / static_cast<double>(state.iterations());
     EZ_UNLOADFORM("QV");
     kit::ResetKit();
 }
 BENCHMARK(BM_YesNoBoxes)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
