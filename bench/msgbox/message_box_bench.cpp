@@ -52,9 +52,11 @@ void BM_YesNoBoxes(benchmark::State& state) {
     EZ_DEFFONT(10, "Tahoma", 10, "BV");
     EZ_FORM("QV", "", "Quorvane 2", 0, 0, 60.75f, 17.125f, "C");
     // The first boxes load fonts and fill caches once for all.
-    for (int warm = 0; warm < 50; ++warm) AskToGenerate();
+    for (int warm = 0; warm < 50; ++warm)
+        AskToGenerate();
     const long before = ResidentKilobytes();
-    for (auto _ : state) AskToGenerate();
+    for (auto _ : state)
+        AskToGenerate();
     const auto growth = static_cast<double>(ResidentKilobytes() - before);
     state.counters["rss_kb_growth"] = growth;
     state.counters["rss_kb_per_box"] = growth / static_cast<double>(state.iterations());

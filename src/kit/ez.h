@@ -101,8 +101,8 @@ void EZ_SETREGION(std::string_view form, int id, int kind, int value); // kind -
                                                    // as EZ_DRAW3DBUTTONRR paints it; 0: none
 void EZ_ADDTOOLTIP(std::string_view form, int id); // the control raises code 8 when hovered
 void EZ_SETTOOLTIP(std::string_view text);         // answers the pending tooltip request
-void EZ_SETACCESSIBLENAME(std::string_view form, int id, std::string_view name); // what a screen
-                                                   // reader says for it; "": its text again
+// What a screen reader says for the control, in place of its text; "" gives it the text again.
+void EZ_SETACCESSIBLENAME(std::string_view form, int id, std::string_view name);
 void EZ_SETUSERDATA(std::string_view form, int index, int value);
 int EZ_GETUSERDATA(std::string_view form, int index);
 

@@ -114,8 +114,8 @@ std::vector<MessageButton> ParseButtonList(std::string_view list) {
 }
 
 char AccessKeyOf(std::string_view caption) {
-    for (std::size_t at = caption.find('&'); at != std::string_view::npos && at + 1 < caption.size();
-         at = caption.find('&', at + 2)) {
+    for (std::size_t at = caption.find('&');
+         at != std::string_view::npos && at + 1 < caption.size(); at = caption.find('&', at + 2)) {
         const auto marked = static_cast<unsigned char>(caption[at + 1]);
         if (marked == '&') continue;
         return std::isalnum(marked) ? static_cast<char>(std::toupper(marked)) : 0;

@@ -12,8 +12,9 @@ ControlDesign OwnerDrawnButton(int id, float column, float width, const char* te
 
 // The hot spots lie exactly over the skin's 12 x 12 minimize and close glyphs and draw nothing.
 ControlDesign HotSpot(int id, float column, const char* spokenName) {
-    return {id, ControlKind::HotSpot, column, 0.25f, 1.5f, 0.75f, "", "?AI", PlainFont, -1, -1, true,
-            spokenName};
+    return Named(
+        {id, ControlKind::HotSpot, column, 0.25f, 1.5f, 0.75f, "", "?AI", PlainFont, -1, -1, true},
+        spokenName);
 }
 
 } // namespace

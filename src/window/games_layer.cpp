@@ -18,10 +18,10 @@ std::vector<ControlDesign> GamesLayerControls() {
     std::vector<ControlDesign> controls;
     for (int r = 0; r < GameRows; ++r) {
         const std::string game = GameName(r);
-        controls.push_back(Named({QuickPickCheckboxId(r), ControlKind::Checkbox,
-                                  6.25f + BlockColumn(r), 4.75f + LineRow(r), 2, 1, "", "T",
-                                  PlainFont, -1, -1, true},
-                                 game + " Quick Pick"));
+        controls.push_back(
+            Named({QuickPickCheckboxId(r), ControlKind::Checkbox, 6.25f + BlockColumn(r),
+                   4.75f + LineRow(r), 2, 1, "", "T", PlainFont, -1, -1, true},
+                  game + " Quick Pick"));
         for (int k = 0; k < NumbersPerGame; ++k)
             controls.push_back(Named({NumberBoxId(r, k), ControlKind::EditBox,
                                       8.75f + BlockColumn(r) + 3.25f * static_cast<float>(k),
@@ -29,12 +29,12 @@ std::vector<ControlDesign> GamesLayerControls() {
                                      game + ", number " + std::to_string(k + 1)));
     }
     controls.push_back(Named(TitleLabel(GamesTitleId, "Games"), "Games page"));
-    controls.push_back(Named(
-        {WeeksBoxId, ControlKind::EditBox, 29.75f, 13.125f, 8.5f, 1.125f, "", "EST"},
-        "Weeks to Play"));
-    controls.push_back(Named(
-        {StopOnBoxId, ControlKind::EditBox, 49.75f, 13.125f, 2.75f, 1.25f, "", "ENST[1]"},
-        "Stop on Match"));
+    controls.push_back(
+        Named({WeeksBoxId, ControlKind::EditBox, 29.75f, 13.125f, 8.5f, 1.125f, "", "EST"},
+              "Weeks to Play"));
+    controls.push_back(
+        Named({StopOnBoxId, ControlKind::EditBox, 49.75f, 13.125f, 2.75f, 1.25f, "", "ENST[1]"},
+              "Stop on Match"));
     controls.push_back(
         Caption(WeeksCaptionId, 8.25f, 13.25f, 21, "Weeks to Play (1 to 20,000,000):"));
     controls.push_back(Caption(StopOnCaptionId, 39.25f, 13.25f, 10, "Stop on Match:"));

@@ -22,9 +22,8 @@ bool CanFillGames(const RunBounds& bounds) {
         bounds.NumbersDrawn > NumbersPerGame
             ? "A game cannot hold more than " + NumberText(NumbersPerGame) +
                   " numbers per draw: " + NumberText(bounds.NumbersDrawn) + " are selected."
-            : "The range " + NumberText(bounds.LowNumber) + " to " +
-                  NumberText(bounds.HighNumber) + " holds fewer than " +
-                  NumberText(bounds.NumbersDrawn) + " numbers.";
+            : "The range " + NumberText(bounds.LowNumber) + " to " + NumberText(bounds.HighNumber) +
+                  " holds fewer than " + NumberText(bounds.NumbersDrawn) + " numbers.";
     ShowOkBox(Title, reason, "Please change the options first");
     return false;
 }

@@ -108,8 +108,7 @@ TEST_F(MessageBoxTest, AnswersOfTheYesNoBox) {
 }
 
 TEST_F(MessageBoxTest, PlainAccessKeyPressesItsButton) {
-    const std::pair<Qt::Key, int> cases[] = {
-        {Qt::Key_Y, 1}, {Qt::Key_N, 2}, {Qt::Key_C, 3}};
+    const std::pair<Qt::Key, int> cases[] = {{Qt::Key_Y, 1}, {Qt::Key_N, 2}, {Qt::Key_C, 3}};
     for (const auto& [key, result] : cases) {
         WhenShown([key] { qvtest::PressKey(kBox, key); });
         EXPECT_EQ(AskYesNo("Clear All Games", "Clear every game?", "", 2, 1), result) << key;

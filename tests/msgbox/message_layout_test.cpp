@@ -86,11 +86,11 @@ TEST(MessageOptions, ButtonList) {
 
 TEST(MessageOptions, AccessKeyIsTheLetterAfterTheAmpersand) {
     const std::pair<const char*, char> cases[] = {
-        {"&Yes", 'Y'}, {"&no", 'N'},     {"Save &as", 'A'}, {"&1st", '1'},
-        {"R&&D", 0},   {"R&&D &go", 'G'}, {"plain", 0},     {"end&", 0},
-        {"&-", 0},     {"", 0},
+        {"&Yes", 'Y'},     {"&no", 'N'}, {"Save &as", 'A'}, {"&1st", '1'}, {"R&&D", 0},
+        {"R&&D &go", 'G'}, {"plain", 0}, {"end&", 0},       {"&-", 0},     {"", 0},
     };
-    for (const auto& [caption, key] : cases) EXPECT_EQ(AccessKeyOf(caption), key) << caption;
+    for (const auto& [caption, key] : cases)
+        EXPECT_EQ(AccessKeyOf(caption), key) << caption;
 }
 
 TEST(MessageOptions, StyleLetters) {

@@ -50,7 +50,8 @@ TEST_F(AccessibleNamesTest, ControlsAreNamedByWhatTheyHoldOrTheirCaption) {
         {GamesButtonId, "Games"},
         {CloseHotSpotId, "Close"},
     };
-    for (const auto& [id, name] : expected) EXPECT_EQ(SpokenName(id), name) << id;
+    for (const auto& [id, name] : expected)
+        EXPECT_EQ(SpokenName(id), name) << id;
     CloseWindow();
 }
 

@@ -91,7 +91,8 @@ TEST_F(KeyCommands, GenerateThatCannotDrawAGameSaysWhyAndChangesNothing) {
     qvtest::Click(MainFormName, OptionsButtonId);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        for (const auto& [box, entry] : c.entries) Enter(box, entry);
+        for (const auto& [box, entry] : c.entries)
+            Enter(box, entry);
         std::string message;
         AnswerMessageBoxReading(message, 11);
         Key(Qt::Key_F2);
