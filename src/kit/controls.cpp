@@ -1,5 +1,6 @@
 #include "kit/controls.h"
 
+#include "kit/accessible_names.h"
 #include "kit/cells.h"
 #include "kit/colors.h"
 #include "kit/control_events.h"
@@ -130,10 +131,7 @@ void ShowControlText(Control& control) {
     QWidget* widget = control.widget;
     if (!widget) return;
     QString text = ToQString(control.text);
-    // A control named for what it stands for still tells what it holds now, as its description.
-    const bool named = !control.spokenName.empty();
-    widget->setAccessibleName(named ? ToQString(control.spokenName) : text);
-    widget->setAccessibleDescription(named ? text : QString());
+    ShowSpokenName(control);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (control.kind == ControlKind::Label) label->setText(text.replace('|', '\n'));
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {

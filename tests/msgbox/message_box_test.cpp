@@ -164,7 +164,7 @@ TEST_F(MessageBoxTest, DefaultButtonHasTheFocus) {
                   option.initFrom(FindControl(kBox, 12));
                   EXPECT_TRUE(option.state & QStyle::State_HasFocus);
                   EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
-                  EXPECT_EQ(FindControl(kBox, 12)->accessibleName(), "&No");
+                  EXPECT_EQ(FindControl(kBox, 12)->accessibleName(), "No") << "read without its &";
                   EXPECT_EQ(FindControl(kBox, 13), nullptr) << "no Cancel";
                   qvtest::Click(kBox, 11);
               }),
