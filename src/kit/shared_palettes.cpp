@@ -16,6 +16,8 @@ namespace {
 // again. Painting with one shared palette per set of colours lets every box reuse them.
 class SharedPaletteStyle : public QProxyStyle {
   public:
+    explicit SharedPaletteStyle(const QString& styleName) : QProxyStyle(styleName) {}
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         const SharedPalette shared(option);
@@ -55,7 +57,7 @@ class SharedPaletteStyle : public QProxyStyle {
     static constexpr std::size_t kMostShared = 64;
 
     static const QPalette& Shared(const QPalette& palette) {
-        static std::vector<QPalette> shared;
+        static std::vector<QPalette> shared; // copies share one palette object, moved or not
         for (const QPalette& each : shared)
             if (each == palette) return each;
         if (shared.size() == kMostShared) return palette;
@@ -68,7 +70,7 @@ class SharedPaletteStyle : public QProxyStyle {
 
 void UseSharedPaletteStyle() {
     if (!dynamic_cast<SharedPaletteStyle*>(QApplication::style()))
-        QApplication::setStyle(new SharedPaletteStyle);
+        QApplication::setStyle(new SharedPaletteStyle(QApplication::style()->name()));
 }
 
 } // namespace kit
