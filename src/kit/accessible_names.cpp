@@ -34,8 +34,10 @@ void ShowSpokenName(const Control& control) {
     const bool named = !control.spokenName.empty();
     const QString name = named ? ToQString(control.spokenName) : text;
     widget->setAccessibleName(MarksAccessKeys(control.kind) ? WithoutAccessKey(name) : name);
-    // A control named for what it stands for still tells what it holds now.
-    widget->setAccessibleDescription(named ? text : QString());
+    // A label named for what it counts still tells the figure it shows now; edit boxes and
+    // buttons tell what they hold themselves, typing included.
+    widget->setAccessibleDescription(named && control.kind == ControlKind::Label ? text
+                                                                                 : QString());
 }
 
 } // namespace kit

@@ -6,7 +6,7 @@ namespace kit {
 struct Control;
 
 // Names the control's widget by the name the program gave it, else by its text; a button's
-// access-key "&" is not read out. A named control keeps its text as its description.
+// access-key "&" is not read out. A named label keeps its text as its description.
 void ShowSpokenName(const Control& control);
 
 } // namespace kit

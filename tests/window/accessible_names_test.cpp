@@ -55,12 +55,19 @@ TEST_F(AccessibleNamesTest, ControlsAreNamedByWhatTheyHoldOrTheirCaption) {
     CloseWindow();
 }
 
-TEST_F(AccessibleNamesTest, ANamedFigureStillTellsItsValue) {
+TEST_F(AccessibleNamesTest, NamedControlsStillTellWhatTheyHold) {
     OpenWindow();
     EZ_SETTEXT(MainFormName, TotalSpentLabelId, "$1,234.00");
     QWidget* figure = qvtest::FindControl(MainFormName, TotalSpentLabelId);
     EXPECT_EQ(figure->accessibleName(), "Total spent");
     EXPECT_EQ(figure->accessibleDescription(), "$1,234.00");
+    // A named box still tells what was typed into it, as its value.
+    Enter(NumberBoxId(0, 0), "7");
+    QAccessibleInterface* box =
+        QAccessible::queryAccessibleInterface(qvtest::FindControl(MainFormName, NumberBoxId(0, 0)));
+    EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "Game 1, number 1");
+    EXPECT_EQ(box->text(QAccessible::Value).toStdString(), "07");
+    EXPECT_EQ(box->text(QAccessible::Description).toStdString(), "");
     // A button named by its caption follows the caption.
     EZ_SETTEXT(MainFormName, StartStopButtonId, "Stop");
     EXPECT_EQ(SpokenName(StartStopButtonId), "Stop");
