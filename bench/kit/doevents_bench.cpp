@@ -23,12 +23,3 @@ void BM_ProcessEventsNothingPending(benchmark::State& state) {
 BENCHMARK(BM_ProcessEventsNothingPending);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,5 +1,6 @@
 #include "kit/controls.h"
 
+#include "kit/accessible_names.h"
 #include "kit/cells.h"
 #include "kit/colors.h"
 #include "kit/control_events.h"
@@ -219,7 +220,7 @@ void ShowControlText(Control& control) {
     QWidget* widget = control.widget;
     if (!widget) return;
     QString text = ToQString(control.text);
-    widget->setAccessibleName(text);
+    ShowSpokenName(control);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (control.kind == ControlKind::Label) label->setText(text.replace('|', '\n'));
     } else if (auto* edit = dynamic_cast<EditBox*>(widget)) {

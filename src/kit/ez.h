@@ -12,10 +12,10 @@
 // 7 timer tick, 8 tooltip request, 30 key (value: Windows key code), 85-87 loading,
 // 89 drag, 300 owner-draw (value: a drawing handle for the EZ_DRAW operations).
 //
-// Every control is a widget named "FORM:ID" whose accessible name is its text; a form's window
-// is named after the form and titled with its caption. An operation that names a form or
-// control no longer loaded does nothing (reads give "" or 0), so a long run may go on writing
-// to a window the user closed.
+// Every control is a widget named "FORM:ID" whose accessible name is its text, or the name
+// EZ_SETACCESSIBLENAME gave it; a form's window is named after the form and titled with its
+// caption. An operation that names a form or control no longer loaded does nothing (reads give
+// "" or 0), so a long run may go on writing to a window the user closed.
 //
 // Keys in code 30 are Windows virtual-key codes (13 Enter, 9 Tab, 27 Escape, letters and
 // digits their upper-case ASCII codes, 112 F1 ...). A handler that turns the value into 9 moves
@@ -101,6 +101,8 @@ void EZ_SETREGION(std::string_view form, int id, int kind, int value); // kind -
                                                    // as EZ_DRAW3DBUTTONRR paints it; 0: none
 void EZ_ADDTOOLTIP(std::string_view form, int id); // the control raises code 8 when hovered
 void EZ_SETTOOLTIP(std::string_view text);         // answers the pending tooltip request
+// What a screen reader says for the control, in place of its text; "" gives it the text again.
+void EZ_SETACCESSIBLENAME(std::string_view form, int id, std::string_view name);
 void EZ_SETUSERDATA(std::string_view form, int index, int value);
 int EZ_GETUSERDATA(std::string_view form, int index);
 

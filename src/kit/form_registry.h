@@ -32,6 +32,7 @@ struct Control {
     bool transparent = false;
     bool tooltip = false; // registered by EZ_ADDTOOLTIP
     std::string text;     // as the program gave it, "|" included
+    std::string spokenName; // EZ_SETACCESSIBLENAME: read out instead of the text
 };
 
 struct AccelKey {

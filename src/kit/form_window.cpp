@@ -15,8 +15,11 @@ namespace kit {
 
 FormWindow::FormWindow(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
-    // A form with a parent stays above it, as a dialog does.
-    if (parent) setWindowFlag(Qt::Dialog);
+    // A form with a parent is its dialog: above it, with a title and a close button but
+    // nothing to minimize or maximize it by, since the parent would go along.
+    if (parent)
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
 }
 
 void FormWindow::SetFace(const Picture& picture) {

@@ -11,6 +11,7 @@
 #include "kit/form_window.h"
 #include "kit/pictures.h"
 #include "kit/run_loop.h"
+#include "kit/shared_palettes.h"
 #include "kit/text.h"
 
 #include <QApplication>
@@ -71,7 +72,11 @@ void UnloadForm(const std::string& name, CloseRequest request) {
     }
     for (const FormPtr& other : AllForms())
         if (other->parent == name) UnloadForm(other->name, CloseRequest::ByProgram);
+    const bool active = form->window && form->window->isActiveWindow();
     RemoveForm(*form);
+    // The keys go back to the parent, to the control that had them before the form came.
+    if (FormPtr parent = FindForm(form->parent); active && parent && parent->window)
+        parent->window->activateWindow();
     if (NoFormLeft()) QuitRunLoop();
 }
 
@@ -96,6 +101,7 @@ void EZ_FORM(std::string_view name, std::string_view parent, std::string_view ca
         return;
     }
     kit::RegisterBundledFonts();
+    kit::UseSharedPaletteStyle();
     auto form = std::make_shared<kit::Form>();
     form->name = std::string(name);
     form->parent = std::string(parent);

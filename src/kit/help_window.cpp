@@ -1,15 +1,30 @@
 #include "kit/help_window.h"
 
+#include "kit/form_registry.h"
+#include "kit/kit_access.h"
 #include "kit/text.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+
+// The program's window the help is about: the active one, else the form loaded first.
+const QWidget* ProgramWindow() {
+    if (const QWidget* active = QApplication::activeWindow()) return active;
+    const std::vector<kit::FormPtr> forms = kit::AllForms();
+    return forms.empty() ? nullptr : kit::FormWidget(forms.front()->name);
+}
 
 class HelpWindow : public QWidget {
   public:
@@ -44,12 +59,18 @@ class HelpWindow : public QWidget {
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(buttons);
         layout->addWidget(browser_);
+        new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
         resize(640, 480);
     }
 
     void Show(const QUrl& page) {
         if (browser_->source() != page) browser_->setSource(page);
-        show();
+        if (!isVisible()) {
+            const QWidget* program = ProgramWindow();
+            PlaceBeside(program);
+            show();
+            PlaceBeside(program); // again, now that the window system has told its frame
+        }
         raise();
         activateWindow();
     }
@@ -57,6 +78,25 @@ class HelpWindow : public QWidget {
     std::string Page() const { return kit::ToStdString(browser_->source().toLocalFile()); }
 
   private:
+    // Beside the program's window where its screen has room, on the right first; else over
+    // it. Never at the screen's corner, away from the window the user asked from.
+    void PlaceBeside(const QWidget* program) {
+        if (!program || !program->screen()) return;
+        const QRect screen = program->screen()->availableGeometry();
+        const QRect near = program->frameGeometry();
+        const QSize size = frameGeometry().size();
+        QPoint place = near.center() - QPoint(size.width() / 2, size.height() / 2);
+        if (near.right() + size.width() <= screen.right())
+            place.setX(near.right() + 1);
+        else if (near.left() - size.width() >= screen.left())
+            place.setX(near.left() - size.width());
+        const int x = std::clamp(place.x(), screen.left(),
+                                 std::max(screen.left(), screen.right() + 1 - size.width()));
+        const int y = std::clamp(place.y(), screen.top(),
+                                 std::max(screen.top(), screen.bottom() + 1 - size.height()));
+        move(x, y);
+    }
+
     void Follow(const QUrl& link) {
         const QUrl target = browser_->source().resolved(link);
         if (target.isLocalFile() && QFileInfo::exists(target.toLocalFile()))

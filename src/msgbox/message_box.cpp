@@ -1,7 +1,9 @@
 #include "msgbox/message_box.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 #include "kit/ez.h"
 #include "msgbox/message_layout.h"
@@ -43,9 +45,15 @@ int DrawingCode(char type) {
     }
 }
 
+// A line of text stands on a row at least as high as the main window's lines of figures, 1.125
+// rows apart: a font's own height holds little more than its ink, and two lines stacked by it
+// read as one block.
+constexpr float kLineRows = 1.125f;
+
 TextSize MeasureInKit(int font, std::string_view text) {
     TextSize size;
     EZ_GETTEXTSIZE(font, text, size.width, size.height, 1);
+    size.height = std::max(size.height, kLineRows);
     return size;
 }
 
@@ -86,6 +94,16 @@ void DrawButton(const std::string& form, int id, int handle) {
 void EndWith(const std::string& form, int result) {
     Box.MessageBoxResult = result;
     EZ_UNLOADFORM(form);
+}
+
+// The button, counted from 1, whose access key the key is; 0 for none. A plain letter presses
+// it, as Alt with the letter does.
+int ButtonOfAccessKey(int key) {
+    const std::vector<MessageButton> buttons = ParseButtonList(Box.arguments.buttons);
+    for (std::size_t k = 0; k < buttons.size(); ++k)
+        if (const char access = AccessKeyOf(buttons[k].caption); access != 0 && access == key)
+            return static_cast<int>(k) + 1;
+    return 0;
 }
 
 } // namespace
@@ -156,6 +174,8 @@ void HandleMessageBoxEvent(const std::string& form, int id, int code, int& value
         } else if (value == 13) {
             const int button = EZ_GETFOCUSID() - 10;
             if (button > 0) EndWith(form, button * sign);
+        } else if (const int button = ButtonOfAccessKey(value); button > 0) {
+            EndWith(form, button * sign);
         }
     } else if (code == 0) {
         if (Box.MessageBoxResult == kShownMarker) Box.MessageBoxResult = kClosed * sign;

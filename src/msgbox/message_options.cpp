@@ -113,6 +113,16 @@ std::vector<MessageButton> ParseButtonList(std::string_view list) {
     return buttons;
 }
 
+char AccessKeyOf(std::string_view caption) {
+    for (std::size_t at = caption.find('&');
+         at != std::string_view::npos && at + 1 < caption.size(); at = caption.find('&', at + 2)) {
+        const auto marked = static_cast<unsigned char>(caption[at + 1]);
+        if (marked == '&') continue;
+        return std::isalnum(marked) ? static_cast<char>(std::toupper(marked)) : 0;
+    }
+    return 0;
+}
+
 MessageStyle ReadStyleLetters(std::string_view letters) {
     MessageStyle style;
     style.centre = Contains(letters, 'c');

@@ -49,6 +49,10 @@ struct MessageButton {
 // The first ten items of a "|" list; "*{...}" sets the style of the buttons after it.
 std::vector<MessageButton> ParseButtonList(std::string_view list);
 
+// The key that presses a button: the letter or digit after the caption's "&", upper-case as
+// the key's code is; 0 without one ("&&" shows a plain "&").
+char AccessKeyOf(std::string_view caption);
+
 struct MessageStyle {
     bool centre = false;       // c
     bool rightJustify = false; // j

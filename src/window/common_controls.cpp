@@ -11,8 +11,10 @@ ControlDesign OwnerDrawnButton(int id, float column, float width, const char* te
 }
 
 // The hot spots lie exactly over the skin's 12 x 12 minimize and close glyphs and draw nothing.
-ControlDesign HotSpot(int id, float column) {
-    return {id, ControlKind::HotSpot, column, 0.25f, 1.5f, 0.75f, "", "?AI", PlainFont, -1, -1, true};
+ControlDesign HotSpot(int id, float column, const char* spokenName) {
+    return Named(
+        {id, ControlKind::HotSpot, column, 0.25f, 1.5f, 0.75f, "", "?AI", PlainFont, -1, -1, true},
+        spokenName);
 }
 
 } // namespace
@@ -23,9 +25,9 @@ std::vector<ControlDesign> CommonControls() {
         OwnerDrawnButton(GamesButtonId, 39, 6, "Games"),
         OwnerDrawnButton(ResultsButtonId, 45, 6, "Results"),
         OwnerDrawnButton(OptionsButtonId, 51, 6, "Options"),
-        OwnerDrawnButton(HelpButtonId, 57, 3.25f, "?"),
-        HotSpot(MinimizeHotSpotId, 57),
-        HotSpot(CloseHotSpotId, 58.75f),
+        Named(OwnerDrawnButton(HelpButtonId, 57, 3.25f, "?"), "Help"),
+        HotSpot(MinimizeHotSpotId, 57, "Minimize"),
+        HotSpot(CloseHotSpotId, 58.75f, "Close"),
         // Created empty: the settings load writes the version text, white on the banner.
         {VersionLineId, ControlKind::Label, 9.75f, 2.125f, 11.5f, 0.875f, "", "CI", VersionFont,
          15, 15},

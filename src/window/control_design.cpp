@@ -44,6 +44,11 @@ ControlDesign Caption(int id, float column, float row, float width, std::string 
     return {id, ControlKind::Label, column, row, width, 0.875f, std::move(text), property};
 }
 
+ControlDesign Named(ControlDesign control, std::string spokenName) {
+    control.spokenName = std::move(spokenName);
+    return control;
+}
+
 void CreateControls(const std::vector<ControlDesign>& controls) {
     for (const ControlDesign& c : controls) {
         // Colour and font are set before every control, so none depends on the one before.
@@ -53,5 +58,6 @@ void CreateControls(const std::vector<ControlDesign>& controls) {
         // The region clips the button to the rounded outline its painting draws.
         if (c.kind == ControlKind::OwnerDrawnButton) EZ_SETREGION(MainFormName, c.id, -2, 0);
         if (c.tooltip) EZ_ADDTOOLTIP(MainFormName, c.id);
+        if (!c.spokenName.empty()) EZ_SETACCESSIBLENAME(MainFormName, c.id, c.spokenName);
     }
 }

@@ -29,6 +29,7 @@ struct ControlDesign {
     ControlFont font = PlainFont;
     int foreground = -1, background = -1;
     bool tooltip = false;
+    std::string spokenName = {}; // what a screen reader says for it; empty: its text
 };
 
 // The title label and the group frame that the pages share, in one place and size.
@@ -37,6 +38,10 @@ ControlDesign PageFrame(int id);
 // A caption or suffix on a page: one line of font 6, 0.875 rows high.
 ControlDesign Caption(int id, float column, float row, float width, std::string text,
                       const char* property = "I");
+
+// The control under a name of its own for screen readers, where its text alone is empty, a
+// bare figure or shared with another control.
+ControlDesign Named(ControlDesign control, std::string spokenName);
 
 // Creates the controls on the form being designed, in the order given.
 void CreateControls(const std::vector<ControlDesign>& controls);

@@ -10,22 +10,31 @@ namespace {
 float BlockColumn(int row) { return 27.25f * static_cast<float>(row / 5); }
 float LineRow(int row) { return 1.625f * static_cast<float>(row % 5); }
 
+std::string GameName(int row) { return "Game " + std::to_string(row + 1); }
+
 } // namespace
 
 std::vector<ControlDesign> GamesLayerControls() {
     std::vector<ControlDesign> controls;
     for (int r = 0; r < GameRows; ++r) {
-        controls.push_back({QuickPickCheckboxId(r), ControlKind::Checkbox, 6.25f + BlockColumn(r),
-                            4.75f + LineRow(r), 2, 1, "", "T", PlainFont, -1, -1, true});
+        const std::string game = GameName(r);
+        controls.push_back(
+            Named({QuickPickCheckboxId(r), ControlKind::Checkbox, 6.25f + BlockColumn(r),
+                   4.75f + LineRow(r), 2, 1, "", "T", PlainFont, -1, -1, true},
+                  game + " Quick Pick"));
         for (int k = 0; k < NumbersPerGame; ++k)
-            controls.push_back({NumberBoxId(r, k), ControlKind::EditBox,
-                                8.75f + BlockColumn(r) + 3.25f * static_cast<float>(k),
-                                4.625f + LineRow(r), 3, 1.25f, "", "CENST"});
+            controls.push_back(Named({NumberBoxId(r, k), ControlKind::EditBox,
+                                      8.75f + BlockColumn(r) + 3.25f * static_cast<float>(k),
+                                      4.625f + LineRow(r), 3, 1.25f, "", "CENST"},
+                                     game + ", number " + std::to_string(k + 1)));
     }
-    controls.push_back(TitleLabel(GamesTitleId, "Games"));
-    controls.push_back({WeeksBoxId, ControlKind::EditBox, 29.75f, 13.125f, 8.5f, 1.125f, "", "EST"});
+    controls.push_back(Named(TitleLabel(GamesTitleId, "Games"), "Games page"));
     controls.push_back(
-        {StopOnBoxId, ControlKind::EditBox, 49.75f, 13.125f, 2.75f, 1.25f, "", "ENST[1]"});
+        Named({WeeksBoxId, ControlKind::EditBox, 29.75f, 13.125f, 8.5f, 1.125f, "", "EST"},
+              "Weeks to Play"));
+    controls.push_back(
+        Named({StopOnBoxId, ControlKind::EditBox, 49.75f, 13.125f, 2.75f, 1.25f, "", "ENST[1]"},
+              "Stop on Match"));
     controls.push_back(
         Caption(WeeksCaptionId, 8.25f, 13.25f, 21, "Weeks to Play (1 to 20,000,000):"));
     controls.push_back(Caption(StopOnCaptionId, 39.25f, 13.25f, 10, "Stop on Match:"));
@@ -33,9 +42,12 @@ std::vector<ControlDesign> GamesLayerControls() {
                         "F2 - Auto-Generate Games  F3 - Clear Games  F4 - Start", "CI",
                         FiguresFont});
     for (int r = 0; r < GameRows; ++r)
-        controls.push_back(Caption(GameNumberLabelId(r + 1), 3.5f + BlockColumn(r),
-                                   4.75f + LineRow(r), 2.25f, std::to_string(r + 1), "CI"));
-    controls.push_back(Caption(LeftQuickPickHeadId, 6.125f, 3.625f, 2.25f, "QP", "CI"));
-    controls.push_back(Caption(RightQuickPickHeadId, 33.375f, 3.625f, 2.25f, "QP", "CI"));
+        controls.push_back(Named(Caption(GameNumberLabelId(r + 1), 3.5f + BlockColumn(r),
+                                         4.75f + LineRow(r), 2.25f, std::to_string(r + 1), "CI"),
+                                 GameName(r)));
+    controls.push_back(Named(Caption(LeftQuickPickHeadId, 6.125f, 3.625f, 2.25f, "QP", "CI"),
+                             "Quick Pick, games 1 to 5"));
+    controls.push_back(Named(Caption(RightQuickPickHeadId, 33.375f, 3.625f, 2.25f, "QP", "CI"),
+                             "Quick Pick, games 6 to 10"));
     return controls;
 }

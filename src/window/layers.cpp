@@ -1,6 +1,7 @@
 #include "window/layers.h"
 
 #include "kit/ez.h"
+#include "msgbox/message_box.h"
 #include "platform/html_help.h"
 #include "settings/file_paths.h"
 #include "window/control_ids.h"
@@ -26,5 +27,11 @@ void ShowLayer(int layer) {
 }
 
 void ShowHelpTopic() {
+    // Help asked for and nothing opening looks like a dead key: say where the pages belong.
+    if (!HelpTopicPage(HelpFilePath, HelpContext)) {
+        ShowOkBox("Quorvane 2 Help", "The help pages cannot be found.",
+                  "Quorvane 2 looks for them in " + EZ_APPPATH() + "Help");
+        return;
+    }
     HtmlHelp(HelpFilePath, kHelpContextCommand, HelpContext);
 }

@@ -3,16 +3,18 @@
 
 namespace {
 
-// The option boxes stand one under the other at column 34.5, 1.25 rows high.
-ControlDesign OptionBox(int id, float row, float width, const char* text, const char* property) {
-    return {id, ControlKind::EditBox, 34.5f, row, width, 1.25f, text, property};
+// The option boxes stand one under the other at column 34.5, 1.25 rows high; each is read out
+// by its caption.
+ControlDesign OptionBox(int id, float row, float width, const char* text, const char* property,
+                        const char* spokenName) {
+    return Named({id, ControlKind::EditBox, 34.5f, row, width, 1.25f, text, property}, spokenName);
 }
 
 } // namespace
 
 std::vector<ControlDesign> OptionsLayerControls() {
     return {
-        TitleLabel(OptionsTitleId, "Options"),
+        Named(TitleLabel(OptionsTitleId, "Options"), "Options page"),
         Caption(LowNumberCaptionId, 19.25f, 4.375f, 14.75f, "Lowest number drawn:"),
         Caption(HighNumberCaptionId, 19.25f, 5.75f, 14.75f, "Highest number drawn:"),
         Caption(DrawsPerWeekCaptionId, 18.75f, 7.125f, 15.25f, "Number draws per week:"),
@@ -22,16 +24,21 @@ std::vector<ControlDesign> OptionsLayerControls() {
                 "Starting jackpot amount (in millions):"),
         Caption(BankInterestCaptionId, 17.5f, 12.625f, 16.5f, "Bank account interest rate:"),
         Caption(PercentSuffixId, 39.5f, 12.625f, 5.25f, "percent", "IL"),
-        OptionBox(LowNumberBoxId, 4.25f, 3.5f, "", "ENST"),
-        OptionBox(HighNumberBoxId, 5.625f, 3.5f, "", "ENST[2]"),
-        OptionBox(DrawsPerWeekBoxId, 7, 3.5f, "", "ENST[1]"),
-        OptionBox(NumbersDrawnBoxId, 8.375f, 3.5f, "", "ENST[1]"),
-        OptionBox(CostToPlayBoxId, 9.75f, 5, "$1.00", "EST"),
-        OptionBox(JackpotStartBoxId, 11.125f, 2.5f, "3", "CENST[1]"),
-        OptionBox(BankInterestBoxId, 12.5f, 4.5f, "2.0", "EST[4]"),
-        {RecallNumbersCheckboxId, ControlKind::Checkbox, 34.5f, 13.9375f, 1.75f, 0.875f, "", "T"},
-        Caption(RecallNumbersCaptionId, 15.75f, 14, 18.25f, "Remember last numbers used"),
+        OptionBox(LowNumberBoxId, 4.25f, 3.5f, "", "ENST", "Lowest number drawn"),
+        OptionBox(HighNumberBoxId, 5.625f, 3.5f, "", "ENST[2]", "Highest number drawn"),
+        OptionBox(DrawsPerWeekBoxId, 7, 3.5f, "", "ENST[1]", "Number draws per week"),
+        OptionBox(NumbersDrawnBoxId, 8.375f, 3.5f, "", "ENST[1]", "Numbers selected per draw"),
+        OptionBox(CostToPlayBoxId, 9.75f, 5, "$1.00", "EST", "Cost to play one game"),
+        OptionBox(JackpotStartBoxId, 11.125f, 2.5f, "3", "CENST[1]",
+                  "Starting jackpot amount (in millions)"),
+        OptionBox(BankInterestBoxId, 12.5f, 4.5f, "2.0", "EST[4]", "Bank account interest rate"),
+        Named({RecallNumbersCheckboxId, ControlKind::Checkbox, 34.5f, 13.9375f, 1.75f, 0.875f, "",
+               "T"},
+              "Remember last numbers used"),
+        // The checkbox takes the caption's words; the caption reads as the captions above it.
+        Named(Caption(RecallNumbersCaptionId, 15.75f, 14, 18.25f, "Remember last numbers used"),
+              "Remember last numbers used:"),
         Caption(JackpotSuffixId, 37, 11.25f, 7.75f, ",000,000.00", "IL"),
-        PageFrame(OptionsFrameId),
+        Named(PageFrame(OptionsFrameId), "Options page frame"),
     };
 }

@@ -13,15 +13,18 @@ namespace {
 
 constexpr const char* Title = "Generate Random Games";
 
-// A game cannot be filled from fewer numbers than it holds, nor with more than its six
-// boxes: say so instead of asking, and change nothing.
+// A game cannot be filled with more numbers than its six boxes, nor from fewer numbers than
+// it holds: say which, with the figures, instead of asking, and change nothing. The option boxes
+// keep the numbers within 1 to 99 and one to nine per draw, so these are the only two ways.
 bool CanFillGames(const RunBounds& bounds) {
     if (IsPlayable(bounds)) return true;
-    ShowOkBox(Title,
-              "A game of " + NumberText(bounds.NumbersDrawn) +
-                  " different numbers cannot be drawn from " + NumberText(bounds.LowNumber) +
-                  " to " + NumberText(bounds.HighNumber) + ".",
-              "A game holds 1 to 6 numbers: please change the options first");
+    const std::string reason =
+        bounds.NumbersDrawn > NumbersPerGame
+            ? "A game cannot hold more than " + NumberText(NumbersPerGame) +
+                  " numbers per draw: " + NumberText(bounds.NumbersDrawn) + " are selected."
+            : "The range " + NumberText(bounds.LowNumber) + " to " + NumberText(bounds.HighNumber) +
+                  " holds fewer than " + NumberText(bounds.NumbersDrawn) + " numbers.";
+    ShowOkBox(Title, reason, "Please change the options first");
     return false;
 }
 

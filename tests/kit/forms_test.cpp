@@ -35,6 +35,24 @@ TEST_F(FormsTest, FormsAndControlsAreNamedForTestsAndAssistiveTechnology) {
     EXPECT_EQ(label->accessibleName(), "Bye");
 }
 
+TEST_F(FormsTest, ScreenReadersHearNamesWithoutAccessKeysAndFiguresByWhatTheyCount) {
+    OnDesign([](const std::string&) {
+        EZ_BUTTON(5, 1, 1, 10, 1.5f, "R&&D &go", "T");
+        EZ_LABEL(6, 1, 3, 10, 1, "12", "");
+    });
+    EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
+    EXPECT_EQ(qvtest::FindControl("F", 5)->accessibleName(), "R&D go");
+    EZ_SETACCESSIBLENAME("F", 6, "Weeks played");
+    QWidget* figure = qvtest::FindControl("F", 6);
+    EXPECT_EQ(figure->accessibleName(), "Weeks played");
+    EXPECT_EQ(figure->accessibleDescription(), "12");
+    EZ_SETTEXT("F", 6, "13");
+    EXPECT_EQ(figure->accessibleName(), "Weeks played");
+    EXPECT_EQ(figure->accessibleDescription(), "13");
+    EZ_SETACCESSIBLENAME("F", 6, "");
+    EXPECT_EQ(figure->accessibleName(), "13") << "no name of its own: its text again";
+}
+
 TEST_F(FormsTest, LoadingEventsComeOnceInOrderWithTheControlsInPlace) {
     OnDesign(DesignLabelAndBox);
     bool controlsThereAtLoad = false;

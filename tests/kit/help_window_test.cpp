@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -60,6 +61,44 @@ TEST_F(HelpWindowTest, OneWindowServesEveryPageAndAMissingPageShowsNothing) {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == "HELP") ++windows;
     EXPECT_EQ(windows, 1);
+}
+
+TEST_F(HelpWindowTest, EscapeClosesIt) {
+    ShowHelpWindow(WritePage("14.html", "Games"));
+    qvtest::ProcessEvents();
+    QTest::keyClick(Find("HELP:PAGE"), Qt::Key_Escape);
+    qvtest::ProcessEvents();
+    EXPECT_EQ(HelpWindowPage(), "");
+    EXPECT_EQ(Find("HELP"), nullptr);
+}
+
+TEST_F(HelpWindowTest, OpensBesideTheProgramsWindowWhereThereIsRoomElseOverIt) {
+    const std::string page = WritePage("14.html", "Games");
+    enum class Side { Right, Left, Over };
+    struct Case {
+        Side where;
+        float column, width; // of the program's window, in cells of 8 pixels
+    };
+    const Case cases[] = {{Side::Right, 2, 10}, {Side::Left, 88, 10}, {Side::Over, 10, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.where));
+        EZ_FORM("QV", "", "Main", c.column, 2, c.width, 17, "");
+        QWidget* program = qvtest::FindForm("QV");
+        program->activateWindow();
+        qvtest::ProcessEvents();
+        ShowHelpWindow(page);
+        const QRect help = Find("HELP")->frameGeometry();
+        const QRect near = program->frameGeometry();
+        EXPECT_TRUE(program->screen()->availableGeometry().contains(help));
+        const bool placed = c.where == Side::Right  ? help.left() == near.right() + 1
+                            : c.where == Side::Left ? help.right() + 1 == near.left()
+                                                    : help.intersects(near);
+        EXPECT_TRUE(placed) << "help at " << help.x() << "," << help.y() << ", program from "
+                            << near.left() << " to " << near.right();
+        CloseHelpWindow();
+        EZ_UNLOADFORM("QV");
+        qvtest::ProcessEvents();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "msgbox/message_box.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -70,6 +71,7 @@ TEST_F(MessageBoxTest, OkBoxLooksAsTheProgramShowsIt) {
         EXPECT_EQ(ok->font(), second->font()) << "the button in font 7";
         EXPECT_EQ(ok->width(), 8 * kCell);
         EXPECT_TRUE(first->alignment() & Qt::AlignHCenter);
+        EXPECT_EQ(second->y() - first->y(), 18) << "1.125 rows apart, as the window's lines";
         const int middle = FindForm(kBox)->width() / 2;
         EXPECT_NEAR(ok->geometry().center().x(), middle, 1);
         EXPECT_NEAR(first->geometry().center().x(), middle, 1);
@@ -105,12 +107,48 @@ TEST_F(MessageBoxTest, AnswersOfTheYesNoBox) {
     }
 }
 
+TEST_F(MessageBoxTest, PlainAccessKeyPressesItsButton) {
+    const std::pair<Qt::Key, int> cases[] = {{Qt::Key_Y, 1}, {Qt::Key_N, 2}, {Qt::Key_C, 3}};
+    for (const auto& [key, result] : cases) {
+        WhenShown([key] { qvtest::PressKey(kBox, key); });
+        EXPECT_EQ(AskYesNo("Clear All Games", "Clear every game?", "", 2, 1), result) << key;
+    }
+    EXPECT_EQ(AskAndAnswer([] {
+                  qvtest::PressKey(kBox, Qt::Key_X);
+                  EXPECT_NE(FindForm(kBox), nullptr) << "X is no button's key";
+                  qvtest::PressKey(kBox, Qt::Key_Y, Qt::AltModifier);
+              }),
+              1)
+        << "Alt with the letter still works";
+}
+
 TEST_F(MessageBoxTest, EnterReadsTheBoxsButtonWhileTheMainWindowHadTheFocus) {
     EZ_FORM("QV", "", "Main", 0, 0, 20, 10, "");
     qvtest::Focus("QV", 105);
     // At once, not after the pending events: the system may not have moved the focus yet.
     qvtest::PressKeyWhenShown(kBox, Qt::Key_Return);
     EXPECT_EQ(AskYesNo("Clear All Games", "Clear every game?", "", 2, 0), 2);
+}
+
+TEST_F(MessageBoxTest, BoxIsADialogOfTheMainWindowThatGivesTheFocusBack) {
+    EZ_FORM("QV", "", "Main", 0, 0, 20, 10, "");
+    qvtest::Focus("QV", 105);
+    WhenShown([] {
+        QWidget* box = FindForm(kBox);
+        EXPECT_EQ(box->parentWidget(), FindForm("QV")) << "on top of its owner";
+        const Qt::WindowFlags flags = box->windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(box->minimumSize(), box->maximumSize()) << "fixed size";
+        qvtest::PressKey(kBox, Qt::Key_N);
+    });
+    EXPECT_EQ(AskYesNo("Clear All Games", "Clear every game?", "", 2, 0), 2);
+    qvtest::ProcessEvents();
+    EXPECT_EQ(QApplication::activeWindow(), FindForm("QV"));
+    EXPECT_EQ(QApplication::focusWidget(), FindControl("QV", 105));
 }
 
 TEST_F(MessageBoxTest, BoxAsksForItsOwnKeyEvents) {
@@ -126,7 +164,7 @@ TEST_F(MessageBoxTest, DefaultButtonHasTheFocus) {
                   option.initFrom(FindControl(kBox, 12));
                   EXPECT_TRUE(option.state & QStyle::State_HasFocus);
                   EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
-                  EXPECT_EQ(FindControl(kBox, 12)->accessibleName(), "&No");
+                  EXPECT_EQ(FindControl(kBox, 12)->accessibleName(), "No") << "read without its &";
                   EXPECT_EQ(FindControl(kBox, 13), nullptr) << "no Cancel";
                   qvtest::Click(kBox, 11);
               }),

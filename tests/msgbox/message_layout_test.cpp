@@ -84,6 +84,15 @@ TEST(MessageOptions, ButtonList) {
     EXPECT_TRUE(ParseButtonList(" | |").empty());
 }
 
+TEST(MessageOptions, AccessKeyIsTheLetterAfterTheAmpersand) {
+    const std::pair<const char*, char> cases[] = {
+        {"&Yes", 'Y'},     {"&no", 'N'}, {"Save &as", 'A'}, {"&1st", '1'}, {"R&&D", 0},
+        {"R&&D &go", 'G'}, {"plain", 0}, {"end&", 0},       {"&-", 0},     {"", 0},
+    };
+    for (const auto& [caption, key] : cases)
+        EXPECT_EQ(AccessKeyOf(caption), key) << caption;
+}
+
 TEST(MessageOptions, StyleLetters) {
     const MessageStyle style = ReadStyleLetters("sJcWlrF");
     EXPECT_TRUE(style.centre && style.rightJustify && style.sameWidth && style.largeMargins);

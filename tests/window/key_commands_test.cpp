@@ -1,6 +1,8 @@
 #include "main_window_test.h"
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "kit/help_window.h"
 #include "window/key_commands.h"
@@ -76,15 +78,28 @@ TEST_F(KeyCommands, GenerateFillsFavoriteRowsAndShowsTheGamesPage) {
     }
 }
 
-TEST_F(KeyCommands, GenerateWithTooFewNumbersInTheRangeSaysSoAndChangesNothing) {
+TEST_F(KeyCommands, GenerateThatCannotDrawAGameSaysWhyAndChangesNothing) {
+    struct Case {
+        std::vector<std::pair<int, const char*>> entries; // in order, on the Options layer
+        const char* message;
+    };
+    const Case cases[] = {
+        {{{HighNumberBoxId, "5"}}, "The range 1 to 5 holds fewer than 6 numbers."},
+        {{{HighNumberBoxId, "53"}, {NumbersDrawnBoxId, "9"}},
+         "A game cannot hold more than 6 numbers per draw: 9 are selected."},
+    };
     qvtest::Click(MainFormName, OptionsButtonId);
-    Enter(HighNumberBoxId, "5");
-    std::string message;
-    AnswerMessageBoxReading(message, 11);
-    Key(Qt::Key_F2);
-    EXPECT_EQ(message, "A game of 6 different numbers cannot be drawn from 1 to 5.");
-    EXPECT_EQ(AllBoxTexts(), (std::array<std::string, 60>{}));
-    EXPECT_EQ(CurrentLayer, OptionsLayer);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        for (const auto& [box, entry] : c.entries)
+            Enter(box, entry);
+        std::string message;
+        AnswerMessageBoxReading(message, 11);
+        Key(Qt::Key_F2);
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(AllBoxTexts(), (std::array<std::string, 60>{}));
+        EXPECT_EQ(CurrentLayer, OptionsLayer);
+    }
 }
 
 TEST_F(KeyCommands, ClearAllAnsweredNoKeepsAndYesEmptiesEveryBoxButNotTheQuickPicks) {
@@ -156,6 +171,14 @@ TEST_F(KeyCommands, HelpOpensTheTopicOfThePageShown) {
     qvtest::Click(MainFormName, OptionsButtonId);
     qvtest::Click(MainFormName, HelpButtonId);
     EXPECT_EQ(std::filesystem::path(HelpWindowPage()).filename(), "17.html");
+}
+
+TEST_F(KeyCommands, HelpWithoutItsPagesSaysWhereTheyBelong) {
+    std::string message;
+    AnswerMessageBoxReading(message, 11);
+    Key(Qt::Key_F1);
+    EXPECT_EQ(message, "The help pages cannot be found.");
+    EXPECT_EQ(HelpWindowPage(), "");
 }
 
 TEST_F(KeyCommands, PageButtonsMoveTheFocus) {
