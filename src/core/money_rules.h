@@ -43,52 +43,87 @@ inline DrawPrizes DrawPrizesOfDraw(RandomSource& random) {
     return prizes;
 }
 
-void SpendDraw(const MoneyState& state, SimulationTotals& totals);
+inline void SpendDraw(const MoneyState& state, SimulationTotals& totals) {
+    totals.TotalSpent += state.CostPerDraw;
+    totals.BankBalance += state.CostPerDraw;
+}
 
-// A win of 3 to 6 matches, credited to its class and its source.
-void BookWin(std::int32_t matches, bool quickPick, const DrawPrizes& prizes,
-             const MoneyState& state, SimulationTotals& totals);
+// A win of 3 to 6 matches, credited to its class and its source. Inline, as every step the
+// run takes with its money state, so that state never leaves the run's registers.
+inline void BookWin(std::int32_t matches, bool quickPick, const DrawPrizes& prizes,
+                    const MoneyState& state, SimulationTotals& totals) {
+    Money amount;
+    if (matches == 6) {
+        amount = MoneyFromUnits(state.Jackpot * 1'000'000.0L);
+        totals.JackpotWinnings += amount;
+    } else {
+        const Money classPrizes[3] = {prizes.Prize3, prizes.Prize4, prizes.Prize5};
+        amount = classPrizes[matches - 3];
+        totals.ClassWinnings[matches - 3] += amount;
+    }
+    totals.TotalWon += amount;
+    totals.SourceWinnings[quickPick ? 1 : 0] += amount;
+}
 
 // What one roll-over adds: 0.11 (as a float) × Jackpot + JackpotStart, rounded half to even,
 // as extended precision gives it.
 std::int64_t JackpotIncrementExtended(std::int64_t jackpot, Money jackpotStart);
 
-// The same, in integers where the extended-precision sum is exact (whole millions, below
-// 2^36), so the roll-over that most games take costs no library call. 0.11f is 7381975 / 2^26.
-inline std::int64_t JackpotIncrement(std::int64_t jackpot, Money jackpotStart) {
-    constexpr std::int64_t kExactLimit = std::int64_t{1} << 36;
-    constexpr int kShift = 26;
-    const std::int64_t startMillions = jackpotStart.hundredths / 100;
-    if (jackpotStart.hundredths % 100 != 0 || jackpot < 0 || jackpot >= kExactLimit ||
-        startMillions <= -kExactLimit || startMillions >= kExactLimit)
-        return JackpotIncrementExtended(jackpot, jackpotStart);
-    const std::int64_t product = 7381975 * jackpot;
-    const std::int64_t increment = (product >> kShift) + startMillions;
-    const std::int64_t rest = product & ((std::int64_t{1} << kShift) - 1);
-    const std::int64_t half = std::int64_t{1} << (kShift - 1);
-    return increment + (rest > half || (rest == half && (increment & 1) != 0));
-}
+// The starting jackpot as the jackpot step uses it, worked out once for each JackpotStart
+// rather than once a game: the run re-reads the option after every game, but it rarely changes.
+struct JackpotRule {
+    Money Start;                     // JackpotStart as read
+    std::int64_t ResetMillions = 0;  // the jackpot after a reset
+    std::int64_t StartMillions = 0;  // JackpotStart when it is whole millions below 2^36
+    bool IncrementIsExact = false;   // whether the integer increment below applies
+};
 
-inline std::int64_t ClampJackpot(std::int64_t millions) {
+inline constexpr std::int64_t kExactJackpotLimit = std::int64_t{1} << 36;
+
+constexpr std::int64_t ClampJackpot(std::int64_t millions) {
     return millions > kJackpotCeiling    ? kJackpotCeiling
            : millions < -kJackpotCeiling ? -kJackpotCeiling
                                          : millions;
 }
 
+constexpr JackpotRule JackpotRuleOf(Money jackpotStart) {
+    const std::int64_t startMillions = jackpotStart.hundredths / 100;
+    return {jackpotStart, ClampJackpot(WholeUnits(jackpotStart)), startMillions,
+            jackpotStart.hundredths % 100 == 0 && startMillions > -kExactJackpotLimit &&
+                startMillions < kExactJackpotLimit};
+}
+
+// The jackpot after one roll-over. In integers where the extended-precision sum is exact
+// (whole millions, below 2^36), so the roll-over that most games take costs no library call
+// and stays far below the ceiling. 0.11f is 7381975 / 2^26.
+inline std::int64_t JackpotAfterRollover(std::int64_t jackpot, const JackpotRule& rule) {
+    constexpr int kShift = 26;
+    if (!rule.IncrementIsExact || jackpot < 0 || jackpot >= kExactJackpotLimit)
+        return ClampJackpot(jackpot + JackpotIncrementExtended(jackpot, rule.Start));
+    const std::int64_t product = 7381975 * jackpot;
+    const std::int64_t increment = (product >> kShift) + rule.StartMillions;
+    const std::int64_t rest = product & ((std::int64_t{1} << kShift) - 1);
+    const std::int64_t half = std::int64_t{1} << (kShift - 1);
+    return jackpot + increment + (rest > half || (rest == half && (increment & 1) != 0));
+}
+
 // The jackpot after a game that did not end the run: reset after a 6-number match, else a
 // roll-over when rolloverDraw (RandomInt(0, 18)) is above RolloverCount, else a reset.
 // Inline and without a branch on the draw, which no predictor can guess: one step per game.
-inline void ResetJackpot(MoneyState& state, Money jackpotStart) {
-    state.Jackpot = ClampJackpot(WholeUnits(jackpotStart));
+inline void ResetJackpot(MoneyState& state, const JackpotRule& rule) {
+    state.Jackpot = rule.ResetMillions;
     state.RolloverCount = 0;
 }
 
-inline void StepJackpot(MoneyState& state, std::int32_t rolloverDraw, Money jackpotStart) {
+inline void StepJackpot(MoneyState& state, std::int32_t rolloverDraw, const JackpotRule& rule) {
     const bool rollsOver = rolloverDraw > state.RolloverCount;
-    const std::int64_t grown =
-        ClampJackpot(state.Jackpot + JackpotIncrement(state.Jackpot, jackpotStart));
-    state.Jackpot = rollsOver ? grown : ClampJackpot(WholeUnits(jackpotStart));
+    const std::int64_t grown = JackpotAfterRollover(state.Jackpot, rule);
+    state.Jackpot = rollsOver ? grown : rule.ResetMillions;
     state.RolloverCount = rollsOver ? state.RolloverCount + 1 : 0;
 }
 
-void AddYearlyInterest(const MoneyState& state, SimulationTotals& totals);
+inline void AddYearlyInterest(const MoneyState& state, SimulationTotals& totals) {
+    if (state.InterestFactor <= 0 || IsSaturated(totals.BankBalance)) return;
+    totals.BankBalance =
+        MoneyFromUnits(static_cast<long double>(state.InterestFactor) * Units(totals.BankBalance));
+}

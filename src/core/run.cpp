@@ -24,7 +24,8 @@ void ReportTarget(SimulationTotals& totals, WindowBinding& window, const Game& g
     RefreshResults(totals, window);
     std::string winning = quickPick ? "Your Winning Quick Pick" : "Your Winning Favorte";
     winning += " Numbers were ";
-    const auto numbers = GameNumbers(game, numbersDrawn);
+    const auto numbers =
+        quickPick ? QuickPickNumbers(game, numbersDrawn) : GameNumbers(game, numbersDrawn);
     for (std::int32_t p = 0; p < numbersDrawn; ++p) {
         if (p > 0) winning += '-';
         winning += FormatNumber(numbers[p], "00");
@@ -53,6 +54,7 @@ struct Ending {
 Ending PlayWeeks(const SimulationOptions& options, SimulationTotals& totals, WindowBinding& window,
                  RandomSource& random, const RunBounds& bounds, GameSet& games, MoneyState& money) {
     DrawTable drawn;
+    JackpotRule jackpot = JackpotRuleOf(options.JackpotStart);
     const std::int32_t weeks = options.WeeksToPlay;
     for (std::int32_t week = 1; week <= weeks; ++week) {
         const std::int32_t draws = options.DrawsPerWeek;
@@ -71,10 +73,12 @@ Ending PlayWeeks(const SimulationOptions& options, SimulationTotals& totals, Win
                 if (window.Yield()) return {Ending::Stopped, g, matches};
                 if (options.StopOn > 0 && matches == options.StopOn)
                     return {Ending::Target, g, matches};
+                if (options.JackpotStart != jackpot.Start)
+                    jackpot = JackpotRuleOf(options.JackpotStart);
                 if (matches == 6)
-                    ResetJackpot(money, options.JackpotStart);
+                    ResetJackpot(money, jackpot);
                 else
-                    StepJackpot(money, RandomInt(random, 0, 18), options.JackpotStart);
+                    StepJackpot(money, RandomInt(random, 0, 18), jackpot);
             }
         }
         totals.Years = static_cast<float>(week / 52.0L);
