@@ -68,7 +68,6 @@ SimulationTotals PlayTightLoop(const SimulationOptions& options, const GameGrid&
     const std::int64_t resetJackpot = rule.ResetMillions;
     std::int64_t jackpot = money.Jackpot;
     std::int32_t rollovers = 0;
-    std::array<std::int64_t, 7> matchCount{};
     const std::int32_t stopOn = options.StopOn;
     for (std::int32_t week = 1; week <= options.WeeksToPlay; ++week) {
         for (std::int32_t draw = 0; draw < options.DrawsPerWeek; ++draw) {
@@ -80,12 +79,12 @@ SimulationTotals PlayTightLoop(const SimulationOptions& options, const GameGrid&
             SpendDraw(money, totals);
             for (std::int32_t g = 0; g < gameCount; ++g) {
                 const int matches = CommonNumbers(games[g], draws);
-                ++matchCount[matches];
+                ++totals.MatchCount[matches];
                 if (matches >= 3) {
                     money.Jackpot = jackpot;
                     BookWin(matches, g < quickPicks, prizes, money, totals);
                 }
-                if (stopOn > 0 && matches == stopOn) break;
+                if (stopOn > 0 && matches == stopOn) return totals;
                 if (matches == 6) {
                     jackpot = resetJackpot;
                     rollovers = 0;
@@ -100,6 +99,5 @@ SimulationTotals PlayTightLoop(const SimulationOptions& options, const GameGrid&
         totals.Years = static_cast<float>(week / 52.0L);
         if (week % 52 == 0) AddYearlyInterest(money, totals);
     }
-    totals.MatchCount = matchCount;
     return totals;
 }

@@ -5,8 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/random_source.h"
-#include "core/run_bounds.h"
+#include "core/number_mask.h"
 
 struct DrawTable {
     std::array<std::uint8_t, 128> Flags{};
@@ -17,17 +16,12 @@ constexpr std::uint8_t FlagIndex(std::int32_t number) {
     return number >= 1 && number <= 99 ? static_cast<std::uint8_t>(number) : 0;
 }
 
-// Clears the table and draws NumbersDrawn distinct numbers of the range into it, each pick
-// repeated until its flag is clear: the table itself tells which numbers are taken.
+// Clears the table and draws NumbersDrawn distinct numbers of the range into it.
 inline void NewDraw(RandomSource& random, const RunBounds& bounds, DrawTable& draw) {
     for (std::uint8_t number : draw.Numbers)
         draw.Flags[number] = 0;
-    for (std::int32_t position = 0; position < bounds.NumbersDrawn; ++position) {
-        std::int32_t pick;
-        do {
-            pick = RandomInt(random, bounds.LowNumber, bounds.HighNumber);
-        } while (draw.Flags[pick] != 0);
+    PickDistinctNumbers(random, bounds, [&draw](std::int32_t position, std::int32_t pick) {
         draw.Flags[pick] = 1;
         draw.Numbers[position] = static_cast<std::uint8_t>(pick);
-    }
+    });
 }
