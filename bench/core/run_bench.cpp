@@ -35,8 +35,7 @@ BenchRun MakeRun(const benchmark::State& state, int quickPicks) {
 }
 
 void Report(benchmark::State& state, const SimulationTotals& totals) {
-    state.SetItemsProcessed(state.iterations() * std::int64_t{totals.DrawCount} *
-                            totals.GameCount);
+    state.SetItemsProcessed(state.iterations() * std::int64_t{totals.DrawCount} * totals.GameCount);
     char checksum[32];
     std::snprintf(checksum, sizeof checksum, "checksum %016llx",
                   static_cast<unsigned long long>(TotalsChecksum(totals)));
@@ -90,8 +89,8 @@ void RandomInts(benchmark::State& state) {
 
 BENCHMARK(RandomInts);
 // The longest run takes seconds: one iteration of it is enough.
-#define QV_RUN_BENCHMARK(name)                                                                 \
-    BENCHMARK(name)->Arg(100'000)->Unit(benchmark::kMillisecond);                              \
+#define QV_RUN_BENCHMARK(name)                                                                     \
+    BENCHMARK(name)->Arg(100'000)->Unit(benchmark::kMillisecond);                                  \
     BENCHMARK(name)->Arg(20'000'000)->Iterations(1)->Unit(benchmark::kMillisecond)
 QV_RUN_BENCHMARK(FavoriteGames);
 QV_RUN_BENCHMARK(LoopFavoriteGames);

@@ -17,10 +17,10 @@ inline std::uint64_t TotalsChecksum(const SimulationTotals& totals) {
     mix(totals.DrawCount);
     for (std::int64_t count : totals.MatchCount)
         mix(count);
-    for (Money amount : {totals.JackpotWinnings, totals.TotalWon, totals.TotalSpent,
-                         totals.BankBalance, totals.ClassWinnings[0], totals.ClassWinnings[1],
-                         totals.ClassWinnings[2], totals.SourceWinnings[0],
-                         totals.SourceWinnings[1]})
+    for (Money amount :
+         {totals.JackpotWinnings, totals.TotalWon, totals.TotalSpent, totals.BankBalance,
+          totals.ClassWinnings[0], totals.ClassWinnings[1], totals.ClassWinnings[2],
+          totals.SourceWinnings[0], totals.SourceWinnings[1]})
         mix(amount.hundredths);
     return hash;
 }

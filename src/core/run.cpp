@@ -54,7 +54,6 @@ struct Ending {
 Ending PlayWeeks(const SimulationOptions& options, SimulationTotals& totals, WindowBinding& window,
                  RandomSource& random, const RunBounds& bounds, GameSet& games, MoneyState& money) {
     DrawTable drawn;
-    JackpotRule jackpot = JackpotRuleOf(options.JackpotStart);
     const std::int32_t weeks = options.WeeksToPlay;
     for (std::int32_t week = 1; week <= weeks; ++week) {
         const std::int32_t draws = options.DrawsPerWeek;
@@ -73,12 +72,10 @@ Ending PlayWeeks(const SimulationOptions& options, SimulationTotals& totals, Win
                 if (window.Yield()) return {Ending::Stopped, g, matches};
                 if (options.StopOn > 0 && matches == options.StopOn)
                     return {Ending::Target, g, matches};
-                if (options.JackpotStart != jackpot.Start)
-                    jackpot = JackpotRuleOf(options.JackpotStart);
                 if (matches == 6)
-                    ResetJackpot(money, jackpot);
+                    ResetJackpot(money, options.JackpotStart);
                 else
-                    StepJackpot(money, RandomInt(random, 0, 18), jackpot);
+                    StepJackpot(money, RandomInt(random, 0, 18), options.JackpotStart);
             }
         }
         totals.Years = static_cast<float>(week / 52.0L);

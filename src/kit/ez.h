@@ -34,13 +34,14 @@ using EZDesignProc = void (*)(const std::string& form);
 int EZ_GUIRUN(int& argc, char** argv, EZStartProc start, EZEventProc event,
               EZDesignProc design);                // returns when no form is left; uses an existing
                                                    // QApplication when there is one
+// EZ_DOEVENTS hands over to Qt every ~5 ms of calls; hint unused. Inline, as a run calls it
+// after every game: a call that is not due costs one decrement.
 namespace kit {
-extern unsigned DoEventsCallsLeft; // calls until EZ_DOEVENTS next reads the clock
-void DoEventsWhenDue();            // reads the clock; hands over to Qt every ~5 ms
+extern unsigned DoEventsCallsLeft; // calls until the clock is next read
+void DoEventsWhenDue();
 } // namespace kit
-inline void EZ_DOEVENTS(int /*hint*/) {            // inline: a run calls it after every game, so
-    if (--kit::DoEventsCallsLeft == 0)             // a call that is not due is one decrement
-        kit::DoEventsWhenDue();
+inline void EZ_DOEVENTS(int /*hint*/) {
+    if (--kit::DoEventsCallsLeft == 0) kit::DoEventsWhenDue();
 }
 void EZ_ALLOWCOMMANDEVENTS(int on);                // commands (code 1) from key tables
 void EZ_ALLOWNOTIFYEVENTS(int on);                 // tooltip requests and similar notices

@@ -11,13 +11,13 @@ TEST(JackpotTest, RollsOverThreeSixTenFourteen) {
     MoneyState state = SetUpMoney(1, options);
     std::vector<std::int64_t> jackpots = {state.Jackpot};
     for (int i = 0; i < 3; ++i) {
-        StepJackpot(state, 18, JackpotRuleOf(options.JackpotStart)); // the highest draw always rolls over
+        StepJackpot(state, 18, options.JackpotStart); // the highest draw always rolls over
         jackpots.push_back(state.Jackpot);
     }
     EXPECT_EQ(jackpots, (std::vector<std::int64_t>{3, 6, 10, 14}));
     EXPECT_EQ(state.RolloverCount, 3);
 
-    StepJackpot(state, 3, JackpotRuleOf(options.JackpotStart)); // a draw not above the count resets
+    StepJackpot(state, 3, options.JackpotStart); // a draw not above the count resets
     EXPECT_EQ(state.Jackpot, 3);
     EXPECT_EQ(state.RolloverCount, 0);
 }
@@ -26,9 +26,9 @@ TEST(JackpotTest, ResetsAfterEighteenRollOvers) {
     SimulationOptions options;
     MoneyState state = SetUpMoney(1, options);
     for (int i = 0; i < 18; ++i)
-        StepJackpot(state, 18, JackpotRuleOf(options.JackpotStart));
+        StepJackpot(state, 18, options.JackpotStart);
     EXPECT_EQ(state.RolloverCount, 18);
-    StepJackpot(state, 18, JackpotRuleOf(options.JackpotStart));
+    StepJackpot(state, 18, options.JackpotStart);
     EXPECT_EQ(state.RolloverCount, 0);
     EXPECT_EQ(state.Jackpot, 3);
 }
@@ -58,7 +58,7 @@ TEST(JackpotTest, HugeStartStaysBelowTheCeilingAndTheWinSaturates) {
     options.JackpotStart = kMoneyMax;
     MoneyState state = SetUpMoney(1, options);
     for (int i = 0; i < 18; ++i)
-        StepJackpot(state, 18, JackpotRuleOf(options.JackpotStart));
+        StepJackpot(state, 18, options.JackpotStart);
     EXPECT_EQ(state.Jackpot, kJackpotCeiling);
     SimulationTotals totals;
     BookWin(6, false, DrawPrizes{}, state, totals);

@@ -59,8 +59,8 @@ TEST(RandomSourceTest, FirstWordsAreThoseOfTheReference) {
 
 TEST(RandomSourceTest, FirstWordsOfSeedZero) {
     RandomSource random(0);
-    const std::uint64_t expected[] = {0x99ec5f36cb75f2b4, 0xbf6e1f784956452a,
-                                      0x1a5f849d4933e6e0, 0x6aa594f1262d2d2c};
+    const std::uint64_t expected[] = {0x99ec5f36cb75f2b4, 0xbf6e1f784956452a, 0x1a5f849d4933e6e0,
+                                      0x6aa594f1262d2d2c};
     for (std::uint64_t word : expected)
         EXPECT_EQ(random.NextWord(), word);
 }

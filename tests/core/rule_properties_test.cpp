@@ -19,7 +19,7 @@ TEST(RulePropertiesTest, RollOverChainLengthsFollowTheirShares) {
     std::int64_t chainCount = 0;
     for (int step = 0; step < 2'000'000; ++step) {
         const std::int32_t before = state.RolloverCount;
-        StepJackpot(state, RandomInt(random, 0, 18), JackpotRuleOf(options.JackpotStart));
+        StepJackpot(state, RandomInt(random, 0, 18), options.JackpotStart);
         if (state.RolloverCount == 0) {
             ++chains[before];
             ++chainCount;
@@ -41,7 +41,7 @@ TEST(RulePropertiesTest, JackpotOfThreeMillionRollsOverAsTheLotteryAnnouncesIt) 
     MoneyState state = SetUpMoney(1, options);
     std::vector<std::int64_t> jackpots = {state.Jackpot};
     for (int i = 0; i < 6; ++i) {
-        StepJackpot(state, 18, JackpotRuleOf(options.JackpotStart));
+        StepJackpot(state, 18, options.JackpotStart);
         jackpots.push_back(state.Jackpot);
     }
     EXPECT_EQ(jackpots, (std::vector<std::int64_t>{3, 6, 10, 14, 19, 24, 30}));

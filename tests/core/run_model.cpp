@@ -76,7 +76,7 @@ ModelOutcome PlayModelRun(const ModelRun& run) {
 
     RandomSource random(run.Seed);
     const long long costPerDraw = gameCount * o.CostToPlay.hundredths;
-    const long double startMillions = o.JackpotStart.hundredths / 100.0L;
+    long double startMillions = o.JackpotStart.hundredths / 100.0L;
     long long jackpot = Round(startMillions);
     int rollovers = 0;
     const float interestFactor =
@@ -137,7 +137,9 @@ ModelOutcome PlayModelRun(const ModelRun& run) {
                     out.TotalWon += amount;
                     out.SourceWinnings[quickPick ? 1 : 0] += amount;
                 }
-                if (++yields == run.StopAfterGame) {
+                if (++yields == run.EditJackpotAfterGame)
+                    startMillions = run.EditedJackpotStart.hundredths / 100.0L;
+                if (yields == run.StopAfterGame) {
                     out.Beeps.push_back("*");
                     out.Title = "Operation Interrupted";
                     out.Text1 = "Simulation stopped prior to completion.";

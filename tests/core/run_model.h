@@ -17,6 +17,10 @@ struct ModelRun {
     GameGrid Grid;
     std::uint64_t Seed = 1;
     std::int64_t StopAfterGame = 0; // the yield after this game asks to stop; 0: never
+    // The yield after this game sets JackpotStart to EditedJackpotStart, as the option box
+    // can during a run; 0: never.
+    std::int64_t EditJackpotAfterGame = 0;
+    Money EditedJackpotStart;
 };
 
 struct ModelOutcome {

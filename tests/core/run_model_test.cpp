@@ -11,19 +11,24 @@
 
 namespace {
 
-// Asks for a stop in the yield after the given game, counting from 1.
+// Asks for a stop, or edits the starting jackpot, in the yield after the given game.
 class StoppingBinding : public MemoryBinding {
   public:
-    std::int64_t StopAfterGame = 0;
+    SimulationOptions* Options = nullptr;
+    const ModelRun* Run = nullptr;
     std::int64_t Yields = 0;
-    bool Yield() override { return ++Yields == StopAfterGame || Stop; }
+    bool Yield() override {
+        if (++Yields == Run->EditJackpotAfterGame) Options->JackpotStart = Run->EditedJackpotStart;
+        return Yields == Run->StopAfterGame || Stop;
+    }
 };
 
 void ExpectRunMatchesModel(const ModelRun& run) {
     StoppingBinding window;
-    window.Grid = run.Grid;
-    window.StopAfterGame = run.StopAfterGame;
     SimulationOptions options = run.Options;
+    window.Grid = run.Grid;
+    window.Options = &options;
+    window.Run = &run;
     RandomSource random(run.Seed);
     SimulationTotals totals;
     ASSERT_TRUE(RunSimulation(options, totals, window, random));
@@ -53,15 +58,16 @@ void ExpectRunMatchesModel(const ModelRun& run) {
 
 std::string Describe(const ModelRun& run) {
     const SimulationOptions& o = run.Options;
-    std::string text = "seed " + std::to_string(run.Seed) + ", " + std::to_string(o.LowNumber) +
-                       ".." + std::to_string(o.HighNumber) + " draw " +
-                       std::to_string(o.NumbersDrawn) + ", " + std::to_string(o.DrawsPerWeek) +
-                       "/week, " + std::to_string(o.WeeksToPlay) + " weeks, cost " +
-                       std::to_string(o.CostToPlay.hundredths) + "c, interest " +
-                       std::to_string(o.BankInterest) + ", jackpot " +
-                       std::to_string(o.JackpotStart.hundredths) + "/100M, stop on " +
-                       std::to_string(o.StopOn) + ", stop after game " +
-                       std::to_string(run.StopAfterGame) + ", rows:";
+    std::string text =
+        "seed " + std::to_string(run.Seed) + ", " + std::to_string(o.LowNumber) + ".." +
+        std::to_string(o.HighNumber) + " draw " + std::to_string(o.NumbersDrawn) + ", " +
+        std::to_string(o.DrawsPerWeek) + "/week, " + std::to_string(o.WeeksToPlay) +
+        " weeks, cost " + std::to_string(o.CostToPlay.hundredths) + "c, interest " +
+        std::to_string(o.BankInterest) + ", jackpot " + std::to_string(o.JackpotStart.hundredths) +
+        "/100M, stop on " + std::to_string(o.StopOn) + ", stop after game " +
+        std::to_string(run.StopAfterGame) + ", jackpot " +
+        std::to_string(run.EditedJackpotStart.hundredths) + " after game " +
+        std::to_string(run.EditJackpotAfterGame) + ", rows:";
     for (const GameRow& row : run.Grid) {
         text += row.QuickPick ? " QP" : " [";
         if (!row.QuickPick) {
@@ -81,8 +87,7 @@ struct NamedRun {
 };
 
 ModelRun Make(std::int32_t low, std::int32_t high, std::int32_t drawn, std::int32_t perWeek,
-              std::int32_t weeks, std::int32_t stopOn, int quickPicks,
-              std::vector<Row> favorites) {
+              std::int32_t weeks, std::int32_t stopOn, int quickPicks, std::vector<Row> favorites) {
     ModelRun run;
     run.Options.LowNumber = low;
     run.Options.HighNumber = high;
@@ -117,18 +122,24 @@ std::vector<NamedRun> NamedRuns() {
                                                    {{"07", "07", "07", "07", "07", "07"},
                                                     {"2", "30", "-4", "14", "03", "99"},
                                                     {"0", "13", "13", "150", "4", "5"}})},
-        {"stop on 1, favorites only", Make(1, 30, 3, 1, 50, 1, 0, {{"30", "10", "20", "", "", ""}})},
+        {"stop on 1, favorites only",
+         Make(1, 30, 3, 1, 50, 1, 0, {{"30", "10", "20", "", "", ""}})},
     };
     runs.push_back({"stopped after game 37", Make(1, 20, 6, 2, 100, 0, 2, {classic})});
     runs.back().run.StopAfterGame = 37;
     runs.push_back({"free games, no interest", Make(1, 9, 6, 5, 260, 0, 2, {small})});
     runs.back().run.Options.CostToPlay = Money{0};
     runs.back().run.Options.BankInterest = 0;
-    runs.push_back({"odd cost, high interest, many years", Make(1, 40, 5, 7, 1100, 0, 3, {classic})});
+    runs.push_back(
+        {"odd cost, high interest, many years", Make(1, 40, 5, 7, 1100, 0, 3, {classic})});
     runs.back().run.Options.CostToPlay = Money{137};
     runs.back().run.Options.BankInterest = 87.5f;
     runs.push_back({"half-million start rounds to even", Make(1, 7, 6, 2, 60, 0, 2, {small})});
     runs.back().run.Options.JackpotStart = Money{250};
+    runs.push_back(
+        {"starting jackpot edited during the run", Make(1, 8, 6, 3, 200, 0, 2, {small})});
+    runs.back().run.EditJackpotAfterGame = 500;
+    runs.back().run.EditedJackpotStart = Money{2'350};
     runs.push_back({"negative interest gives none", Make(1, 53, 6, 2, 210, 0, 1, {classic})});
     runs.back().run.Options.BankInterest = -3;
     return runs;
@@ -191,6 +202,10 @@ ModelRun RandomRun(std::mt19937_64& pick) {
         row = pick() % 3 ? RandomRow(pick, o.LowNumber, o.HighNumber) : GameRow{};
     run.Seed = pick();
     if (pick() % 8 == 0) run.StopAfterGame = between(1, 3000);
+    if (pick() % 4 == 0) {
+        run.EditJackpotAfterGame = between(1, 2000);
+        run.EditedJackpotStart = Money{starts[pick() % 7]};
+    }
     return run;
 }
 
