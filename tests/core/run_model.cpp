@@ -17,6 +17,17 @@ int Draw(RandomSource& random, int a, int b) {
     return static_cast<int>(lo + static_cast<long long>(std::floor(u * (hi - lo + 1))));
 }
 
+// count numbers of low..high, each drawn again until it is not yet taken.
+void PickDistinct(RandomSource& random, int low, int high, int count, bool* taken, int* numbers) {
+    for (int i = 0; i < count; ++i) {
+        int pick = Draw(random, low, high);
+        while (taken[pick])
+            pick = Draw(random, low, high);
+        taken[pick] = true;
+        numbers[i] = pick;
+    }
+}
+
 // Half to even, as the default rounding mode does.
 long long Round(long double value) {
     return static_cast<long long>(std::nearbyint(value));
@@ -94,22 +105,12 @@ ModelOutcome PlayModelRun(const ModelRun& run) {
 
             for (int g = 0; g < quickPicks; ++g) {
                 bool taken[100] = {};
-                for (int p = 0; p < n; ++p) {
-                    int pick = Draw(random, low, high);
-                    while (taken[pick])
-                        pick = Draw(random, low, high);
-                    taken[pick] = true;
-                    games[g][p] = pick;
-                }
+                PickDistinct(random, low, high, n, taken, games[g]);
             }
 
             bool drawn[100] = {};
-            for (int i = 0; i < n; ++i) {
-                int pick = Draw(random, low, high);
-                while (drawn[pick])
-                    pick = Draw(random, low, high);
-                drawn[pick] = true;
-            }
+            int drawnNumbers[6];
+            PickDistinct(random, low, high, n, drawn, drawnNumbers);
             ++out.DrawCount;
             out.TotalSpent += costPerDraw;
             out.BankBalance += costPerDraw;
