@@ -1,43 +1,82 @@
 // Game checks per second of a whole run on one core, through the same binding the batch
-// runner uses: items_per_second is games checked per second.
+// runner uses, beside the tight loop of the same algorithm: items_per_second is games checked
+// per second, and the label is a checksum of the totals played, equal for the two.
+// The longest run: core_bench --benchmark_filter=/20000000
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include "core/memory_binding.h"
 #include "core/run.h"
+#include "tight_loop.h"
+#include "totals_checksum.h"
 
 namespace {
 
-void RunGames(benchmark::State& state, int quickPicks) {
+constexpr std::uint64_t kSeed = 20240601;
+
+struct BenchRun {
     SimulationOptions options;
-    options.StopOn = 0;
-    options.WeeksToPlay = static_cast<std::int32_t>(state.range(0));
-    options.DrawsPerWeek = 7;
     MemoryBinding window;
+};
+
+BenchRun MakeRun(const benchmark::State& state, int quickPicks) {
+    BenchRun run;
+    run.options.StopOn = 0;
+    run.options.WeeksToPlay = static_cast<std::int32_t>(state.range(0));
+    run.options.DrawsPerWeek = 7;
     for (int row = 0; row < kGameRows; ++row) {
-        window.Grid[row].QuickPick = row < quickPicks;
+        run.window.Grid[row].QuickPick = row < quickPicks;
         for (int cell = 0; cell < kRowCells; ++cell)
-            window.Grid[row].Cells[cell] = std::to_string(1 + row + cell * 8);
+            run.window.Grid[row].Cells[cell] = std::to_string(1 + row + cell * 8);
     }
-    RandomSource random(20240601);
+    return run;
+}
+
+void Report(benchmark::State& state, const SimulationTotals& totals) {
+    state.SetItemsProcessed(state.iterations() * std::int64_t{totals.DrawCount} * totals.GameCount);
+    char checksum[32];
+    std::snprintf(checksum, sizeof checksum, "checksum %016llx",
+                  static_cast<unsigned long long>(TotalsChecksum(totals)));
+    state.SetLabel(checksum);
+}
+
+void CoreRun(benchmark::State& state, int quickPicks) {
+    BenchRun run = MakeRun(state, quickPicks);
+    RandomSource random(kSeed);
     SimulationTotals totals;
-    std::int64_t games = 0;
     for (auto _ : state) {
-        RunSimulation(options, totals, window, random);
-        games += std::int64_t{totals.DrawCount} * totals.GameCount;
+        RunSimulation(run.options, totals, run.window, random);
         benchmark::DoNotOptimize(totals.TotalWon);
     }
-    state.SetItemsProcessed(games);
+    Report(state, totals);
+}
+
+void LoopRun(benchmark::State& state, int quickPicks) {
+    BenchRun run = MakeRun(state, quickPicks);
+    SimulationTotals totals;
+    for (auto _ : state) {
+        totals = PlayTightLoop(run.options, run.window.Grid, kSeed);
+        benchmark::DoNotOptimize(totals.TotalWon);
+    }
+    Report(state, totals);
 }
 
 void FavoriteGames(benchmark::State& state) {
-    RunGames(state, 0);
+    CoreRun(state, 0);
 }
 void QuickPickGames(benchmark::State& state) {
-    RunGames(state, kGameRows);
+    CoreRun(state, kGameRows);
 }
 void HalfAndHalf(benchmark::State& state) {
-    RunGames(state, kGameRows / 2);
+    CoreRun(state, kGameRows / 2);
+}
+void LoopFavoriteGames(benchmark::State& state) {
+    LoopRun(state, 0);
+}
+void LoopQuickPickGames(benchmark::State& state) {
+    LoopRun(state, kGameRows);
 }
 
 // The generator alone: one RandomInt as the jackpot step draws it.
@@ -49,8 +88,14 @@ void RandomInts(benchmark::State& state) {
 }
 
 BENCHMARK(RandomInts);
-BENCHMARK(FavoriteGames)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(QuickPickGames)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(HalfAndHalf)->Arg(100'000)->Unit(benchmark::kMillisecond);
+// The longest run takes seconds: one iteration of it is enough.
+#define QV_RUN_BENCHMARK(name)                                                                     \
+    BENCHMARK(name)->Arg(100'000)->Unit(benchmark::kMillisecond);                                  \
+    BENCHMARK(name)->Arg(20'000'000)->Iterations(1)->Unit(benchmark::kMillisecond)
+QV_RUN_BENCHMARK(FavoriteGames);
+QV_RUN_BENCHMARK(LoopFavoriteGames);
+QV_RUN_BENCHMARK(QuickPickGames);
+QV_RUN_BENCHMARK(LoopQuickPickGames);
+QV_RUN_BENCHMARK(HalfAndHalf);
 
 } // namespace

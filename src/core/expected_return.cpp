@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/match_odds.h"
-#include "core/money_rules.h"
 
 namespace {
 
@@ -46,11 +45,7 @@ long double MeanPrizeDollars(const PrizeBand& band) {
 }
 
 std::array<std::int64_t, kRolloverStates> JackpotLadder(Money jackpotStart) {
-    std::array<std::int64_t, kRolloverStates> ladder{};
-    ladder[0] = ClampJackpot(WholeUnits(jackpotStart));
-    for (int k = 1; k < kRolloverStates; ++k)
-        ladder[k] = ClampJackpot(ladder[k - 1] + JackpotIncrement(ladder[k - 1], jackpotStart));
-    return ladder;
+    return ChainFromReset(jackpotStart).Millions;
 }
 
 long double ExpectedJackpotMillions(const GameSet& games, const RunBounds& bounds,

@@ -9,20 +9,14 @@
 
 #include "core/game_set.h"
 #include "core/money.h"
+#include "core/money_rules.h"
 #include "core/run_bounds.h"
-
-// A prize's dollars are drawn from a band, then a coin adds fifty cents or nothing.
-struct PrizeBand {
-    std::int32_t FewestDollars;
-    std::int32_t MostDollars;
-};
-inline constexpr std::array<PrizeBand, 3> kPrizeBands = {{{3, 6}, {45, 80}, {4000, 8000}}};
 
 // The mean of a band's prize: $4.75, $62.75 and $6,000.25 for 3, 4 and 5 numbers.
 long double MeanPrizeDollars(const PrizeBand& band);
 
 // Entry k: the jackpot in millions after k roll-overs in a row, k = 0..18.
-inline constexpr int kRolloverStates = 19;
+inline constexpr int kRolloverStates = kMostRollovers + 1;
 std::array<std::int64_t, kRolloverStates> JackpotLadder(Money jackpotStart);
 
 // The jackpot, in millions, that the games are expected to win over `draws` draws: at each game

@@ -45,3 +45,10 @@ std::array<std::int32_t, kRowCells> GameNumbers(const Game& game, std::int32_t n
         numbers[p] = 0;
     return numbers;
 }
+
+std::array<std::int32_t, kRowCells> QuickPickNumbers(const Game& game, std::int32_t numbersDrawn) {
+    Game picked = game;
+    for (int p = 0; p < kRowCells; ++p)
+        picked.Numbers[p] = game.Slots[p];
+    return GameNumbers(picked, numbersDrawn);
+}

@@ -11,7 +11,8 @@
 class WindowBinding;
 
 struct Game {
-    // Favorites in ascending order; Quick Picks in the order they were picked.
+    // A favorite's numbers in ascending order. A Quick Pick keeps its numbers in its slots
+    // only, as every pick lies in 1..99: one store a pick less, before every draw.
     std::array<std::int32_t, kRowCells> Numbers{};
     // Each position's flag in the draw table; positions past NumbersDrawn, and a repeat of
     // the number before, point at the flag that is never set.
@@ -36,3 +37,4 @@ inline std::int32_t CountMatches(const Game& game, const DrawTable& draw) {
 
 // The game's numbers in ascending order, as its winning text shows them: 03-11-17-25-38-49.
 std::array<std::int32_t, kRowCells> GameNumbers(const Game& game, std::int32_t numbersDrawn);
+std::array<std::int32_t, kRowCells> QuickPickNumbers(const Game& game, std::int32_t numbersDrawn);

@@ -18,13 +18,12 @@ using RandomRowEntries = std::array<std::int32_t, 6>;
 // row, such as more numbers per draw than the range holds or than a game has room for.
 bool RandomRow(RandomSource& random, const RunBounds& bounds, RandomRowEntries& row);
 
-// Gives every Quick Pick game of the set fresh numbers, game by game. Inline: the run calls
-// it before every draw.
+// Gives every Quick Pick game of the set fresh numbers, game by game, into its slots alone
+// (see QuickPickNumbers). Inline: the run calls it before every draw.
 inline void FillQuickPicks(RandomSource& random, const RunBounds& bounds, GameSet& games) {
     for (std::int32_t g = 0; g < games.QuickPickCount; ++g) {
         Game& game = games.Games[g];
         PickDistinctNumbers(random, bounds, [&game](std::int32_t p, std::int32_t pick) {
-            game.Numbers[p] = pick;
             game.Slots[p] = static_cast<std::uint8_t>(pick);
         });
     }

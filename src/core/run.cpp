@@ -24,7 +24,8 @@ void ReportTarget(SimulationTotals& totals, WindowBinding& window, const Game& g
     RefreshResults(totals, window);
     std::string winning = quickPick ? "Your Winning Quick Pick" : "Your Winning Favorte";
     winning += " Numbers were ";
-    const auto numbers = GameNumbers(game, numbersDrawn);
+    const auto numbers =
+        quickPick ? QuickPickNumbers(game, numbersDrawn) : GameNumbers(game, numbersDrawn);
     for (std::int32_t p = 0; p < numbersDrawn; ++p) {
         if (p > 0) winning += '-';
         winning += FormatNumber(numbers[p], "00");

@@ -34,8 +34,15 @@ using EZDesignProc = void (*)(const std::string& form);
 int EZ_GUIRUN(int& argc, char** argv, EZStartProc start, EZEventProc event,
               EZDesignProc design);                // returns when no form is left; uses an existing
                                                    // QApplication when there is one
-void EZ_DOEVENTS(int hint);                        // hands over to Qt every ~5 ms of calls; a few
-                                                   // ns when nothing is due; hint unused
+// EZ_DOEVENTS hands over to Qt every ~5 ms of calls; hint unused. Inline, as a run calls it
+// after every game: a call that is not due costs one decrement.
+namespace kit {
+extern unsigned DoEventsCallsLeft; // calls until the clock is next read
+void DoEventsWhenDue();
+} // namespace kit
+inline void EZ_DOEVENTS(int /*hint*/) {
+    if (--kit::DoEventsCallsLeft == 0) kit::DoEventsWhenDue();
+}
 void EZ_ALLOWCOMMANDEVENTS(int on);                // commands (code 1) from key tables
 void EZ_ALLOWNOTIFYEVENTS(int on);                 // tooltip requests and similar notices
 void EZ_ALLOWKEYEVENTS(int on);                    // key events (code 30); 2: designed form only

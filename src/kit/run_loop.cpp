@@ -54,29 +54,39 @@ int EZ_GUIRUN(int& argc, char** argv, EZStartProc start, EZEventProc event, EZDe
     return 0;
 }
 
-// Counts calls and looks at the clock only every so many of them, handing over to Qt only
-// when a few milliseconds have passed: a run calls this after every game, over a billion
-// times, and Qt's event processing costs far more than a game. The count between clock reads
-// adapts so that the clock is read about every half millisecond whatever the caller's pace.
-void EZ_DOEVENTS(int /*hint*/) {
-    using Clock = std::chrono::steady_clock;
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How often EZ_DOEVENTS reads the clock.
+struct DoEventsPace {
+    unsigned callsBetweenReads = 1;
+    Clock::time_point lastRead{};
+    Clock::time_point lastHandOver{};
+};
+DoEventsPace pace;
+
+} // namespace
+
+unsigned kit::DoEventsCallsLeft = 1;
+
+// EZ_DOEVENTS counts calls and lands here only every so many of them, handing over to Qt only
+// when a few milliseconds have passed: a run calls it after every game, over a billion times,
+// and Qt's event processing costs far more than a game. The count between clock reads adapts
+// so that the clock is read about every half millisecond whatever the caller's pace.
+void kit::DoEventsWhenDue() {
     constexpr auto kHandOverEvery = std::chrono::milliseconds(5);
     constexpr auto kReadClockEvery = std::chrono::microseconds(500);
     constexpr unsigned kMostCallsBetweenReads = 4096;
-    static unsigned callsBetweenReads = 1;
-    static unsigned callsLeft = 1;
-    static Clock::time_point lastRead = Clock::now();
-    static Clock::time_point lastHandOver = lastRead;
-
-    if (--callsLeft != 0) return;
     const Clock::time_point now = Clock::now();
-    if (now - lastRead < kReadClockEvery / 2 && callsBetweenReads < kMostCallsBetweenReads)
-        callsBetweenReads *= 2;
-    else if (now - lastRead > kReadClockEvery * 2 && callsBetweenReads > 1)
-        callsBetweenReads /= 2;
-    callsLeft = callsBetweenReads;
-    lastRead = now;
-    if (now - lastHandOver < kHandOverEvery) return;
-    lastHandOver = now;
+    if (now - pace.lastRead < kReadClockEvery / 2 &&
+        pace.callsBetweenReads < kMostCallsBetweenReads)
+        pace.callsBetweenReads *= 2;
+    else if (now - pace.lastRead > kReadClockEvery * 2 && pace.callsBetweenReads > 1)
+        pace.callsBetweenReads /= 2;
+    DoEventsCallsLeft = pace.callsBetweenReads;
+    pace.lastRead = now;
+    if (now - pace.lastHandOver < kHandOverEvery) return;
+    pace.lastHandOver = now;
     QCoreApplication::processEvents();
 }

@@ -30,9 +30,12 @@ TEST(ExpectedReturnTest, BandsAreThoseTheDrawsUse) {
             most[c] = std::max(most[c], drawn[c]);
         }
     }
+    // $3.00 to $6.50, $45.00 to $80.50 and $4,000.00 to $8,000.50.
+    const std::array<std::int64_t, 3> fewest = {300, 4'500, 400'000};
+    const std::array<std::int64_t, 3> largest = {650, 8'050, 800'050};
     for (int c = 0; c < 3; ++c) {
-        EXPECT_EQ(least[c].hundredths, kPrizeBands[c].FewestDollars * 100) << c;
-        EXPECT_EQ(most[c].hundredths, kPrizeBands[c].MostDollars * 100 + 50) << c;
+        EXPECT_EQ(least[c].hundredths, fewest[c]) << c;
+        EXPECT_EQ(most[c].hundredths, largest[c]) << c;
     }
 }
 

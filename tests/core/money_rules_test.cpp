@@ -41,12 +41,13 @@ TEST(JackpotTest, StartRoundsToWholeMillionsHalfToEven) {
     EXPECT_EQ(SetUpMoney(1, options).Jackpot, 4);
 }
 
-TEST(JackpotTest, IncrementAgreesWithExtendedPrecisionEverywhere) {
+TEST(JackpotTest, RolloverAgreesWithExtendedPrecisionEverywhere) {
     for (std::int64_t start : {100, 300, 1700, 12300, 150, 249, -300}) {
         for (std::int64_t jackpot = 0; jackpot < 200000; ++jackpot) {
             const auto expected = RoundHalfEven(static_cast<long double>(0.11f) * jackpot +
                                                 static_cast<long double>(start) / 100);
-            ASSERT_EQ(JackpotIncrement(jackpot, Money{start}), expected)
+            ASSERT_EQ(JackpotAfterRollover(jackpot, JackpotRuleOf(Money{start})),
+                      jackpot + expected)
                 << "jackpot " << jackpot << ", start " << start;
         }
     }

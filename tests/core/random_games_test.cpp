@@ -82,7 +82,7 @@ TEST(FillQuickPicksTest, GivesEachQuickPickFreshDistinctNumbers) {
     games.Games[3].Numbers[0] = 9;
     FillQuickPicks(random, {1, 49, 6}, games);
     for (int g = 0; g < 3; ++g) {
-        const auto numbers = GameNumbers(games.Games[g], 6);
+        const auto numbers = QuickPickNumbers(games.Games[g], 6);
         for (int k = 0; k < 5; ++k)
             ASSERT_LT(numbers[k], numbers[k + 1]);
         EXPECT_GE(numbers[0], 1);
