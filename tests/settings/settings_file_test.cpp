@@ -3,9 +3,9 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "platform/profile_file.h"
+#include "platform/unprivileged.h"
 #include "settings_folder.h"
 
 namespace {
@@ -185,17 +185,31 @@ TEST(SettingsFile, DamagedFileGivesWhatCanBeReadAndDefaultsForTheRest) {
     EXPECT_GT(saved.Options.CostToPlay.hundredths, 0);
 }
 
-TEST(SettingsFile, ReadOnlyFolderLeavesTheFileAsItWas) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+TEST(SettingsFile, ReadOnlyFolderWithAWritableFileSaves) {
+    AsUnprivilegedUser([] {
+        SettingsFolder folder;
+        folder.Write("[Options]\nWeeksToPlay=100\n");
+        std::filesystem::permissions(folder.Folder(), std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::owner_exec);
+        SimulationOptions options;
+        options.WeeksToPlay = 7;
+        SaveSettings(folder.File(), options, GameGrid{});
+        EXPECT_EQ(LoadSettingsFile(folder.File()).Options.WeeksToPlay, 7);
+    });
+}
+
+// Some editors start a file with a UTF-8 byte-order mark: its first section still counts.
+TEST(SettingsFile, FileWithAByteOrderMarkKeepsItsGames) {
     SettingsFolder folder;
-    const std::string before = "[Options]\nWeeksToPlay=100\n";
-    folder.Write(before);
-    std::filesystem::permissions(folder.Folder(), std::filesystem::perms::owner_read |
-                                                      std::filesystem::perms::owner_exec);
-    SimulationOptions options;
-    options.WeeksToPlay = 7;
-    SaveSettings(folder.File(), options, GameGrid{});
-    EXPECT_EQ(folder.Read(), before);
+    folder.Write("\xEF\xBB\xBF[Options]\r\nRecallNumbers=1\r\n[Game]\r\nGame1=0,07,12,23,31,40,45\r\n");
+    SavedSettings saved = LoadSettingsFile(folder.File());
+    EXPECT_EQ(saved.Options.RecallNumbers, 1);
+    EXPECT_EQ(saved.Games[0].Cells[5], "45");
+    SaveSettings(folder.File(), saved.Options, saved.Games);
+    const std::string bytes = folder.Read();
+    EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF[Options]\r\nRecallNumbers=1\r\n"));
+    EXPECT_EQ(bytes.find("[Options]", 4), std::string::npos) << "a second section";
+    EXPECT_NE(bytes.find("Game1=0,07,12,23,31,40,45\r\n"), std::string::npos);
 }
 
 } // namespace

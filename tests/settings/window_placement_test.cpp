@@ -104,4 +104,47 @@ TEST_F(WindowPlacement, SizeIsRestoredOnlyWhenAskedAndBothSidesArePositive) {
     EXPECT_EQ(width, 30) << "kept as it was";
 }
 
+TEST_F(WindowPlacement, AWindowWhollyInTheWorkAreaComesBackExactlyWhereItWas) {
+    float areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0;
+    EZ_GETWORKAREA(areaX, areaY, areaWidth, areaHeight);
+    EZ_RESIZEFORM(Form, (areaX + 13) / 8, (areaY + areaHeight - 160) / 16, 20, 10, -1);
+    Save();
+    EZ_RESIZEFORM(Form, 1, 1, 20, 10, -1);
+    Load(false);
+    float x = 0, y = 0;
+    EZ_GETPOS(Form, x, y, 1);
+    EXPECT_EQ(x, areaX + 13);
+    EXPECT_EQ(y, areaY + areaHeight - 160);
+}
+
+struct AxisCase {
+    const char* name;
+    float start, size, areaStart, areaSize;
+    float kept;
+};
+
+void PrintTo(const AxisCase& c, std::ostream* out) { *out << c.name; }
+
+class WorkAreaAxis : public testing::TestWithParam<AxisCase> {};
+
+// A 768-pixel screen with a 30-pixel top panel has its work area from 30 to 768.
+TEST_P(WorkAreaAxis, KeepsTheWindowInside) {
+    const AxisCase& c = GetParam();
+    EXPECT_EQ(KeptInWorkArea(c.start, c.size, c.areaStart, c.areaSize), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorkAreaAxis,
+    testing::Values(AxisCase{"WhollyInsideStays", 480, 274, 30, 738, 480},
+                    AxisCase{"TouchingTheBottomStays", 494, 274, 30, 738, 494},
+                    AxisCase{"TouchingThePanelStays", 30, 274, 30, 738, 30},
+                    AxisCase{"UnderThePanelMovesBelowIt", 8, 274, 30, 738, 30},
+                    AxisCase{"AboveTheScreenMovesBelowThePanel", -50, 274, 30, 738, 30},
+                    AxisCase{"PastTheBottomMovesUp", 600, 274, 30, 738, 494},
+                    AxisCase{"LeftPanelKeepsItsWidthFree", 0, 486, 64, 960, 64},
+                    AxisCase{"PastTheRightEdgeMovesBack", 700, 486, 64, 960, 538},
+                    AxisCase{"NoPanelsTopEdge", 0, 274, 0, 768, 0},
+                    AxisCase{"LargerThanTheAreaEndsAtItsEnd", 100, 800, 30, 738, -32}),
+    [](const testing::TestParamInfo<AxisCase>& info) { return info.param.name; });
+
 } // namespace
