@@ -31,10 +31,24 @@ bool RewriteInPlace(const std::string& target, std::string_view bytes) {
 
 // The rename reaches the disk only with the folder's own entry.
 void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// A file marked read-only stays untouched, even for a user whom the system would let in.
+bool WritableFile(const std::string& name, const struct stat& file) {
+    return S_ISREG(file.st_mode) && (file.st_mode & 0222) != 0 && ::access(name.c_str(), W_OK) == 0;
+}
+
+// Another user's file stays theirs: the new file goes to the old one's owner and group.
+bool SameOwner(int fd, const struct stat& existing) {
+    const bool user = existing.st_uid == ::geteuid() ||
+                      ::fchown(fd, existing.st_uid, static_cast<gid_t>(-1)) == 0;
+    return user && (existing.st_gid == ::getegid() ||
+                    ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0);
 }
 
 enum class Temporary { Written, FolderClosed, Failed };
@@ -47,11 +61,13 @@ Temporary WriteTemporary(const std::string& temporary, const struct stat* existi
     // A new file gets the usual permissions (0666 less the umask); a replaced one keeps its own.
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                           existing ? 0600 : 0666);
-    if (fd < 0) return errno == EACCES || errno == EPERM || errno == EROFS ? Temporary::FolderClosed
-                                                                            : Temporary::Failed;
-    // Another user's file stays theirs; where we may not give it away, it is rewritten in place.
-    bool owned = !existing || ((existing->st_uid == ::geteuid() || ::fchown(fd, existing->st_uid, static_cast<gid_t>(-1)) == 0) &&
-                               (existing->st_gid == ::getegid() || ::fchown(fd, static_cast<uid_t>(-1), existing->st_gid) == 0));
+    if (fd < 0) {
+        // A leftover the closed folder would not let us remove counts as the folder closed.
+        const bool closed = errno == EACCES || errno == EPERM || errno == EROFS || errno == EEXIST;
+        return closed ? Temporary::FolderClosed : Temporary::Failed;
+    }
+    // Where the file may not be given to its owner, it is rewritten in place instead.
+    const bool owned = !existing || SameOwner(fd, *existing);
     bool ok = owned && (!existing || ::fchmod(fd, existing->st_mode & 07777) == 0) &&
               WriteAll(fd, bytes) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
@@ -75,6 +91,15 @@ std::optional<fs::path> FileBehindLinks(const std::string& path) {
     return std::nullopt;
 }
 
+bool CanReplaceFile(const std::string& path) {
+    const std::optional<fs::path> target = FileBehindLinks(path);
+    if (!target) return false;
+    const fs::path folder = target->parent_path().empty() ? "." : target->parent_path();
+    if (::access(folder.c_str(), W_OK | X_OK) == 0) return true;
+    struct stat file {};
+    return ::stat(target->c_str(), &file) == 0 && WritableFile(target->string(), file);
+}
+
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
     const std::optional<fs::path> target = FileBehindLinks(path);
     if (!target) return false;
@@ -83,10 +108,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     struct stat existing {};
     const bool exists = ::stat(name.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT) return false;
-    // A file marked read-only stays untouched, even for a user whom the system would let in.
-    if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & 0222) == 0 ||
-                   ::access(name.c_str(), W_OK) != 0))
-        return false;
+    if (exists && !WritableFile(name, existing)) return false;
 
     const std::string temporary = name + ".tmp";
     switch (WriteTemporary(temporary, exists ? &existing : nullptr, bytes)) {

@@ -16,3 +16,7 @@ std::optional<std::filesystem::path> FileBehindLinks(const std::string& path);
 // the file is rewritten in place instead, which a kill can leave cut short. A read-only file,
 // a missing folder or a full disk leave everything as it was: false.
 bool ReplaceFile(const std::string& path, std::string_view bytes);
+
+// Whether ReplaceFile may write the file: its folder takes a new file, or the file itself may
+// be rewritten.
+bool CanReplaceFile(const std::string& path);

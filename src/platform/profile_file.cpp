@@ -88,8 +88,8 @@ void SaveProfileFile(const ProfileFile& file) {
     if (file.usable && file.changed) ReplaceFile(file.path, ProfileBytes(file.lines));
 }
 
-std::string ReadIniText(const std::string& path, const std::string& section,
-                        const std::string& key, const std::string& defaultText) {
+std::string ReadIniText(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& defaultText) {
     return ReadProfileKey(LoadProfileFile(path), section, key, defaultText);
 }
 

@@ -39,7 +39,7 @@ void WriteProfileKey(ProfileFile& file, const std::string& section, const std::s
 void SaveProfileFile(const ProfileFile& file);
 
 // One key of the file at path, loaded and saved for that key alone.
-std::string ReadIniText(const std::string& path, const std::string& section,
-                        const std::string& key, const std::string& defaultText);
+std::string ReadIniText(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& defaultText);
 void WriteIniText(const std::string& path, const std::string& section, const std::string& key,
                   const std::string& value);

@@ -52,7 +52,8 @@ KeySearch FindKeyLine(const ProfileLines& file, std::string_view section, std::s
 
 // The lines we add end as the file's first line does; a last line without a break gets one.
 void InsertLines(ProfileLines& file, std::size_t at, std::initializer_list<std::string> texts) {
-    if (at > 0 && file.lines[at - 1].lineBreak.empty()) file.lines[at - 1].lineBreak = file.lineBreak;
+    if (at > 0 && file.lines[at - 1].lineBreak.empty())
+        file.lines[at - 1].lineBreak = file.lineBreak;
     std::vector<ProfileLine> added;
     for (const std::string& text : texts)
         added.push_back({file.written->emplace_back(text), file.lineBreak});

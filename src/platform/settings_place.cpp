@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/atomic_file.h"
@@ -11,17 +10,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The way ReplaceFile can go: a new file in the folder, or the file itself rewritten.
-bool CanSave(const std::string& path) {
-    const auto target = FileBehindLinks(path);
-    if (!target) return false;
-    const fs::path folder = target->parent_path().empty() ? "." : target->parent_path();
-    if (::access(folder.c_str(), W_OK | X_OK) == 0) return true;
-    struct stat file {};
-    return ::stat(target->c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
-           (file.st_mode & 0222) != 0 && ::access(target->c_str(), W_OK) == 0;
-}
 
 // The user's configuration folder, as desktops agree on it; empty when there is no home.
 fs::path UserConfigFolder() {
@@ -39,7 +27,7 @@ fs::path UserConfigFolder() {
 
 ProfileFile LoadSettingsProfile(const std::string& besideProgram) {
     const fs::path config = UserConfigFolder();
-    if (CanSave(besideProgram) || config.empty()) return LoadProfileFile(besideProgram);
+    if (CanReplaceFile(besideProgram) || config.empty()) return LoadProfileFile(besideProgram);
     const std::string copy = (config / "quorvane2" / fs::path(besideProgram).filename()).string();
     std::error_code error;
     const bool copyMade = fs::exists(fs::symlink_status(copy, error));

@@ -89,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t k = 0; k < others.size(); ++k) {
         const bool same = SameName(Stored(others[k].first, 299), Stored(section, 299)) &&
                           SameName(Stored(others[k].second, 299), Stored(key, 299));
-        if (!same) Check(ReadProfileKey(file, others[k].first, others[k].second, "<none>") == before[k]);
+        if (!same)
+            Check(ReadProfileKey(file, others[k].first, others[k].second, "<none>") == before[k]);
     }
     return 0;
 }

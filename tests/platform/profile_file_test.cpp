@@ -1,8 +1,8 @@
 #include "platform/profile_file.h"
 
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <csignal>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -37,7 +37,9 @@ struct WriteCase {
     std::string after;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ProfileWrite : public testing::TestWithParam<WriteCase> {};
 
@@ -58,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"EmptyFile", "", "Game", "Game1", "0,,,,,,", "[Game]\r\nGame1=0,,,,,,\r\n"},
         WriteCase{"ChangedKeyInPlaceWhateverItsCaseAndBlanks",
                   "[Options]\r\n; kept\r\n  WEEKSTOPLAY = 12 \r\nStopOn=6\r\n", " options ",
-                  "WeeksToPlay", " 2964 ", "[Options]\r\n; kept\r\nWeeksToPlay=2964\r\nStopOn=6\r\n"},
+                  "WeeksToPlay", " 2964 ",
+                  "[Options]\r\n; kept\r\nWeeksToPlay=2964\r\nStopOn=6\r\n"},
         WriteCase{"NewKeyAfterLastLineOfItsSection", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "z",
                   "3", "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
-        WriteCase{"NewKeyInEmptySection", "[A]\r\n[B]\r\n", "a", "z", "3",
-                  "[A]\r\nz=3\r\n[B]\r\n"},
+        WriteCase{"NewKeyInEmptySection", "[A]\r\n[B]\r\n", "a", "z", "3", "[A]\r\nz=3\r\n[B]\r\n"},
         WriteCase{"NewSectionAtEndWithNoBlankLine", "[A]\r\nx=1\r\n\r\n", "B", "y", "2",
                   "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"},
         WriteCase{"NewSectionAfterUnfinishedLastLine", "[A]\r\nx=1", "B", "y", "2",
@@ -77,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "; top\r\n[Zed]\r\nq=9\r\n[A]\r\njunk line\r\nx=5\r\n# note\r\n"},
         WriteCase{"KeyAboveEverySectionIsNoKey", "x=1\r\n[A]\r\n", "A", "x", "2",
                   "x=1\r\n[A]\r\nx=2\r\n"},
-        WriteCase{"OnlyTheFirstSectionOfANameCounts", "[A]\r\nx=1\r\n[A]\r\ny=2\r\n", "A", "y",
-                  "3", "[A]\r\nx=1\r\ny=3\r\n[A]\r\ny=2\r\n"},
+        WriteCase{"OnlyTheFirstSectionOfANameCounts", "[A]\r\nx=1\r\n[A]\r\ny=2\r\n", "A", "y", "3",
+                  "[A]\r\nx=1\r\ny=3\r\n[A]\r\ny=2\r\n"},
         WriteCase{"EmptyValueIsWritten", "[A]\r\nx=1\r\n", "A", "x", "", "[A]\r\nx=\r\n"},
         WriteCase{"ValueEndsAtALineBreak", kMissing, "A", "x", "1\r\n[Evil]\r\nk=v",
                   "[A]\r\nx=1\r\n"},
@@ -87,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"KeyWithEqualsSignWritesNothing", "[A]\r\n", "A", "x=y", "1", "[A]\r\n"},
         WriteCase{"SectionWithBracketWritesNothing", kMissing, "A]", "x", "1", kMissing},
         WriteCase{"EmptyKeyWritesNothing", "[A]\r\n", "A", "  ", "1", "[A]\r\n"},
-        WriteCase{"KeyStartingWithABracketWritesNothing", "[Game]\r\n[Options]\r\nx=1\r\n",
-                  "Game", " [Options]", "1", "[Game]\r\n[Options]\r\nx=1\r\n"},
+        WriteCase{"KeyStartingWithABracketWritesNothing", "[Game]\r\n[Options]\r\nx=1\r\n", "Game",
+                  " [Options]", "1", "[Game]\r\n[Options]\r\nx=1\r\n"},
         WriteCase{"ByteOrderMarkReadPastAndKept", "\xEF\xBB\xBF[Options]\r\nx=1\r\n", "Options",
                   "x", "2", "\xEF\xBB\xBF[Options]\r\nx=2\r\n"},
         WriteCase{"ByteOrderMarkAloneKept", "\xEF\xBB\xBF", "A", "x", "1",
@@ -103,7 +105,9 @@ struct ReadCase {
     std::string expected; // the default is "dflt"
 };
 
-void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ProfileRead : public testing::TestWithParam<ReadCase> {};
 
@@ -144,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FirstSectionAfterAByteOrderMark", "\xEF\xBB\xBF[A]\r\nx=1\r\n", "A", "x", "1"},
         ReadCase{"ByteOrderMarkOnlyAtTheStart", "[B]\r\n\xEF\xBB\xBF[A]\r\nx=1\r\n", "A", "x",
                  "dflt"},
-        ReadCase{"KeyAfterBinaryGarbage",
-                 "\0\xff\xfe[\x01\r\n\0=\0\r\n[A]\r\nx=1\r\n"s, "A", "x", "1"}),
+        ReadCase{"KeyAfterBinaryGarbage", "\0\xff\xfe[\x01\r\n\0=\0\r\n[A]\r\nx=1\r\n"s, "A", "x",
+                 "1"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 TEST(ProfileFile, ReadsBackWhatItWrote) {
@@ -317,9 +321,10 @@ TEST(ProfileFile, KilledSavesLeaveTheOldFileOrTheNewOne) {
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         const std::string now = Contents(file);
-        EXPECT_TRUE(now == first || now == second) << "after kill " << kill << ", "
-                                                   << now.size() << " bytes";
-        EXPECT_LE(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
+        EXPECT_TRUE(now == first || now == second)
+            << "after kill " << kill << ", " << now.size() << " bytes";
+        EXPECT_LE(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()),
+                  2);
     }
     saveVersion(Contents(file) == first ? 1 : 0);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1)
@@ -337,7 +342,8 @@ TEST(ProfileFile, LargeBinaryFileIsReadAndExtendedWithoutLoss) {
     const std::string file = folder.File("QV2.ini");
     std::mt19937 random(7);
     std::string garbage(3 << 20, '\0');
-    for (char& c : garbage) c = static_cast<char>(random());
+    for (char& c : garbage)
+        c = static_cast<char>(random());
     WriteBytes(file, garbage);
     EXPECT_EQ(ReadIniText(file, "Options", "StopOn", "6"), "6");
     WriteIniText(file, "Options", "StopOn", "5");

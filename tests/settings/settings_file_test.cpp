@@ -201,7 +201,8 @@ TEST(SettingsFile, ReadOnlyFolderWithAWritableFileSaves) {
 // Some editors start a file with a UTF-8 byte-order mark: its first section still counts.
 TEST(SettingsFile, FileWithAByteOrderMarkKeepsItsGames) {
     SettingsFolder folder;
-    folder.Write("\xEF\xBB\xBF[Options]\r\nRecallNumbers=1\r\n[Game]\r\nGame1=0,07,12,23,31,40,45\r\n");
+    folder.Write(
+        "\xEF\xBB\xBF[Options]\r\nRecallNumbers=1\r\n[Game]\r\nGame1=0,07,12,23,31,40,45\r\n");
     SavedSettings saved = LoadSettingsFile(folder.File());
     EXPECT_EQ(saved.Options.RecallNumbers, 1);
     EXPECT_EQ(saved.Games[0].Cells[5], "45");

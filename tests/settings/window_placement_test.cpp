@@ -31,7 +31,9 @@ class WindowPlacement : public qvtest::GuiTest {
         SaveWindowPlacement(Form, file);
         SaveProfileFile(file);
     }
-    void Load(bool restoreSize) const { LoadWindowPlacement(Form, LoadProfileFile(path), restoreSize); }
+    void Load(bool restoreSize) const {
+        LoadWindowPlacement(Form, LoadProfileFile(path), restoreSize);
+    }
 
     float screenWidth = 0, screenHeight = 0;
     std::string path;
@@ -123,7 +125,9 @@ struct AxisCase {
     float kept;
 };
 
-void PrintTo(const AxisCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AxisCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WorkAreaAxis : public testing::TestWithParam<AxisCase> {};
 

@@ -131,7 +131,8 @@ TEST_F(SavedSettings, ACloseThatChangesNothingLeavesTheFileAlone) {
     OpenWindow();
     CloseWindow();
     const std::string saved = SettingsText();
-    EXPECT_TRUE(saved.starts_with("\xEF\xBB\xBF; mine\n[Options]\nRecallNumbers=1\nJackpotStart=3\n"));
+    EXPECT_TRUE(
+        saved.starts_with("\xEF\xBB\xBF; mine\n[Options]\nRecallNumbers=1\nJackpotStart=3\n"));
     struct stat first {};
     ::stat(SettingsFilePath.c_str(), &first);
 
