@@ -21,6 +21,15 @@ bool SectionName(std::string_view trimmed, std::string_view& name) {
     return true;
 }
 
+// Longer lines are never a key or a section, whatever they begin with.
+ProfileLineKind KindOf(std::string_view text) {
+    const std::string_view trimmed = TrimProfileBlanks(text.substr(0, kMaxProfileLine));
+    if (trimmed.empty()) return ProfileLineKind::Blank;
+    const bool named = trimmed.front() == '[' || trimmed.find('=') != std::string_view::npos;
+    return named && text.size() <= kMaxProfileLine ? ProfileLineKind::Named
+                                                   : ProfileLineKind::Plain;
+}
+
 struct KeySearch {
     std::optional<std::size_t> keyLine;
     std::optional<std::size_t> sectionLastLine; // its last non-blank line, the header at least
@@ -30,22 +39,21 @@ KeySearch FindKeyLine(const ProfileLines& file, std::string_view section, std::s
     KeySearch found;
     bool inSection = false;
     for (std::size_t index = 0; index < file.lines.size(); ++index) {
-        const std::string_view text = file.lines[index].text;
-        const bool tooLong = text.size() > kMaxProfileLine;
-        const std::string_view trimmed = TrimProfileBlanks(text.substr(0, kMaxProfileLine));
-        std::string_view name;
-        if (!tooLong && SectionName(trimmed, name)) {
-            if (inSection) break;
-            inSection = SameName(name, section);
-        } else if (inSection && !tooLong) {
+        const ProfileLine& line = file.lines[index];
+        if (line.kind == ProfileLineKind::Blank) continue;
+        if (line.kind == ProfileLineKind::Named) {
+            const std::string_view trimmed = TrimProfileBlanks(line.text);
             const auto equals = trimmed.find('=');
-            if (equals != std::string_view::npos &&
-                SameName(TrimProfileBlanks(trimmed.substr(0, equals)), key)) {
+            std::string_view name;
+            if (SectionName(trimmed, name)) {
+                if (inSection) break;
+                inSection = SameName(name, section);
+            } else if (inSection && SameName(TrimProfileBlanks(trimmed.substr(0, equals)), key)) {
                 found.keyLine = index;
                 return found;
             }
         }
-        if (inSection && !trimmed.empty()) found.sectionLastLine = index;
+        if (inSection) found.sectionLastLine = index;
     }
     return found;
 }
@@ -56,7 +64,7 @@ void InsertLines(ProfileLines& file, std::size_t at, std::initializer_list<std::
         file.lines[at - 1].lineBreak = file.lineBreak;
     std::vector<ProfileLine> added;
     for (const std::string& text : texts)
-        added.push_back({file.written->emplace_back(text), file.lineBreak});
+        added.push_back({file.written->emplace_back(text), file.lineBreak, ProfileLineKind::Named});
     file.lines.insert(file.lines.begin() + static_cast<std::ptrdiff_t>(at), added.begin(),
                       added.end());
 }
@@ -82,7 +90,7 @@ ProfileLines ParseProfileLines(std::string bytes) {
         std::size_t end = 0;
         while (end < rest.size() && rest[end] != '\r' && rest[end] != '\n')
             ++end;
-        ProfileLine line{rest.substr(0, end), {}};
+        ProfileLine line{rest.substr(0, end), {}, KindOf(rest.substr(0, end))};
         if (end < rest.size()) {
             const bool crlf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
             line.lineBreak = crlf ? "\r\n" : rest[end] == '\r' ? "\r" : "\n";
@@ -91,8 +99,16 @@ ProfileLines ParseProfileLines(std::string bytes) {
             file.lineBreak = line.lineBreak;
             firstBreakSeen = true;
         }
+        if (line.kind != ProfileLineKind::Named && !file.lines.empty() &&
+            file.lines.back().kind == line.kind) {
+            // The run's text reaches from its first line to this one's break.
+            ProfileLine& run = file.lines.back();
+            run.text = std::string_view(run.text.data(), line.text.data() + end - run.text.data());
+            run.lineBreak = line.lineBreak;
+        } else {
+            file.lines.push_back(line);
+        }
         rest.remove_prefix(end + line.lineBreak.size());
-        file.lines.push_back(line);
     }
     return file;
 }

@@ -14,9 +14,18 @@
 // Longer lines are kept in the file but are never a key or a section.
 inline constexpr std::size_t kMaxProfileLine = 64 * 1024;
 
+// What a line may be. Lines that can name nothing are held as runs, so that a file padded with
+// millions of them stays a few entries: no key is found among them, nor added inside a run.
+enum class ProfileLineKind {
+    Named, // a "[section]" line or one with "=": a section or a key, in the right place
+    Plain, // other lines with text
+    Blank, // only blanks and tabs
+};
+
 struct ProfileLine {
-    std::string_view text;      // without its line break
+    std::string_view text;      // without its (last) line break
     std::string_view lineBreak; // "\r\n", "\n", "\r", or empty on an unfinished last line
+    ProfileLineKind kind = ProfileLineKind::Named;
 };
 
 // The lines view the file's bytes as read and the texts written since, so that a large file

@@ -2,6 +2,7 @@
 // byte for byte, a write either is refused and changes nothing or its value reads back, a
 // second write of the same key changes nothing, and every other key keeps its value.
 
+#include <algorithm>
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>
@@ -44,17 +45,20 @@ bool SameName(const std::string& a, const std::string& b) {
     return true;
 }
 
-// Every (section, key) a line of the file may name, with the value it reads as.
-std::vector<std::pair<std::string, std::string>> NamedKeys(const ProfileFile& file) {
+// Every (section, key) a line of the file may name.
+std::vector<std::pair<std::string, std::string>> NamedKeys(const std::string& bytes) {
     std::vector<std::pair<std::string, std::string>> keys;
     std::string section;
-    for (const ProfileLine& line : file.lines.lines) {
-        const std::string text = Trimmed(std::string(line.text));
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+        const std::string text = Trimmed(bytes.substr(start, end - start));
         if (!text.empty() && text[0] == '[')
             section = text.substr(1, text.find(']') == std::string::npos ? std::string::npos
                                                                          : text.find(']') - 1);
         else if (text.find('=') != std::string::npos)
             keys.emplace_back(section, text.substr(0, text.find('=')));
+        start = end + 1;
     }
     return keys;
 }
@@ -72,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.lines = ParseProfileLines(bytes);
     Check(ProfileBytes(file.lines) == bytes);
 
-    const auto others = NamedKeys(file);
+    const auto others = NamedKeys(bytes);
     std::vector<std::string> before;
     for (const auto& [otherSection, otherKey] : others)
         before.push_back(ReadProfileKey(file, otherSection, otherKey, "<none>"));
