@@ -13,21 +13,25 @@ bool SameName(std::string_view a, std::string_view b) {
     });
 }
 
-// The name of a "[name]" line; a header without its "]" runs to the end of the line.
-bool SectionName(std::string_view trimmed, std::string_view& name) {
-    if (trimmed.empty() || trimmed.front() != '[') return false;
-    std::string_view inside = trimmed.substr(1);
-    name = TrimProfileBlanks(inside.substr(0, inside.find(']')));
-    return true;
-}
-
 // Longer lines are never a key or a section, whatever they begin with.
 ProfileLineKind KindOf(std::string_view text) {
     const std::string_view trimmed = TrimProfileBlanks(text.substr(0, kMaxProfileLine));
     if (trimmed.empty()) return ProfileLineKind::Blank;
-    const bool named = trimmed.front() == '[' || trimmed.find('=') != std::string_view::npos;
-    return named && text.size() <= kMaxProfileLine ? ProfileLineKind::Named
-                                                   : ProfileLineKind::Plain;
+    if (text.size() > kMaxProfileLine) return ProfileLineKind::Plain;
+    if (trimmed.front() == '[') return ProfileLineKind::Section;
+    return trimmed.find('=') != std::string_view::npos ? ProfileLineKind::Key
+                                                       : ProfileLineKind::Plain;
+}
+
+// The name of a "[name]" line; a header without its "]" runs to the end of the line.
+std::string_view SectionName(const ProfileLine& header) {
+    const std::string_view inside = TrimProfileBlanks(header.text).substr(1);
+    return TrimProfileBlanks(inside.substr(0, inside.find(']')));
+}
+
+std::string_view KeyName(const ProfileLine& line) {
+    const std::string_view trimmed = TrimProfileBlanks(line.text);
+    return TrimProfileBlanks(trimmed.substr(0, trimmed.find('=')));
 }
 
 struct KeySearch {
@@ -35,25 +39,24 @@ struct KeySearch {
     std::optional<std::size_t> sectionLastLine; // its last non-blank line, the header at least
 };
 
+// Only the first section of the name counts; it ends at the next header.
 KeySearch FindKeyLine(const ProfileLines& file, std::string_view section, std::string_view key) {
     KeySearch found;
-    bool inSection = false;
-    for (std::size_t index = 0; index < file.lines.size(); ++index) {
+    const auto& headers = file.sectionHeaders;
+    const auto header = std::ranges::find_if(headers, [&](std::size_t index) {
+        return SameName(SectionName(file.lines[index]), section);
+    });
+    if (header == headers.end()) return found;
+    const std::size_t end = header + 1 == headers.end() ? file.lines.size() : *(header + 1);
+    found.sectionLastLine = *header;
+    for (std::size_t index = *header + 1; index < end; ++index) {
         const ProfileLine& line = file.lines[index];
         if (line.kind == ProfileLineKind::Blank) continue;
-        if (line.kind == ProfileLineKind::Named) {
-            const std::string_view trimmed = TrimProfileBlanks(line.text);
-            const auto equals = trimmed.find('=');
-            std::string_view name;
-            if (SectionName(trimmed, name)) {
-                if (inSection) break;
-                inSection = SameName(name, section);
-            } else if (inSection && SameName(TrimProfileBlanks(trimmed.substr(0, equals)), key)) {
-                found.keyLine = index;
-                return found;
-            }
+        if (line.kind == ProfileLineKind::Key && SameName(KeyName(line), key)) {
+            found.keyLine = index;
+            return found;
         }
-        if (inSection) found.sectionLastLine = index;
+        found.sectionLastLine = index;
     }
     return found;
 }
@@ -62,9 +65,17 @@ KeySearch FindKeyLine(const ProfileLines& file, std::string_view section, std::s
 void InsertLines(ProfileLines& file, std::size_t at, std::initializer_list<std::string> texts) {
     if (at > 0 && file.lines[at - 1].lineBreak.empty())
         file.lines[at - 1].lineBreak = file.lineBreak;
+    for (std::size_t& header : file.sectionHeaders)
+        if (header >= at) header += texts.size();
     std::vector<ProfileLine> added;
-    for (const std::string& text : texts)
-        added.push_back({file.written->emplace_back(text), file.lineBreak, ProfileLineKind::Named});
+    for (const std::string& text : texts) {
+        const ProfileLineKind kind = KindOf(text);
+        if (kind == ProfileLineKind::Section) {
+            const auto later = std::ranges::upper_bound(file.sectionHeaders, at + added.size());
+            file.sectionHeaders.insert(later, at + added.size());
+        }
+        added.push_back({file.written->emplace_back(text), file.lineBreak, kind});
+    }
     file.lines.insert(file.lines.begin() + static_cast<std::ptrdiff_t>(at), added.begin(),
                       added.end());
 }
@@ -99,13 +110,16 @@ ProfileLines ParseProfileLines(std::string bytes) {
             file.lineBreak = line.lineBreak;
             firstBreakSeen = true;
         }
-        if (line.kind != ProfileLineKind::Named && !file.lines.empty() &&
-            file.lines.back().kind == line.kind) {
+        const bool runs =
+            line.kind == ProfileLineKind::Plain || line.kind == ProfileLineKind::Blank;
+        if (runs && !file.lines.empty() && file.lines.back().kind == line.kind) {
             // The run's text reaches from its first line to this one's break.
             ProfileLine& run = file.lines.back();
             run.text = std::string_view(run.text.data(), line.text.data() + end - run.text.data());
             run.lineBreak = line.lineBreak;
         } else {
+            if (line.kind == ProfileLineKind::Section)
+                file.sectionHeaders.push_back(file.lines.size());
             file.lines.push_back(line);
         }
         rest.remove_prefix(end + line.lineBreak.size());

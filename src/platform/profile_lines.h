@@ -17,23 +17,26 @@ inline constexpr std::size_t kMaxProfileLine = 64 * 1024;
 // What a line may be. Lines that can name nothing are held as runs, so that a file padded with
 // millions of them stays a few entries: no key is found among them, nor added inside a run.
 enum class ProfileLineKind {
-    Named, // a "[section]" line or one with "=": a section or a key, in the right place
-    Plain, // other lines with text
-    Blank, // only blanks and tabs
+    Section, // "[name]", or "[name" to the end of the line
+    Key,     // a line with "=": a key in its section
+    Plain,   // other lines with text, and lines too long to be a key or a section
+    Blank,   // only blanks and tabs
 };
 
 struct ProfileLine {
     std::string_view text;      // without its (last) line break
     std::string_view lineBreak; // "\r\n", "\n", "\r", or empty on an unfinished last line
-    ProfileLineKind kind = ProfileLineKind::Named;
+    ProfileLineKind kind = ProfileLineKind::Plain;
 };
 
 // The lines view the file's bytes as read and the texts written since, so that a large file
-// costs one copy of itself and no more; copies share both, which only ever grow.
+// costs one copy of itself and no more. Copies share both: the bytes never change, and the
+// written texts are only ever added to.
 struct ProfileLines {
     bool byteOrderMark = false; // a UTF-8 mark before the first line, as some editors write
     std::vector<ProfileLine> lines;
-    std::string_view lineBreak = "\r\n"; // the file's first line break, for the lines we add
+    std::string_view lineBreak = "\r\n";     // the file's first line break, for the lines we add
+    std::vector<std::size_t> sectionHeaders; // where the "[name]" lines are, in order
     std::shared_ptr<const std::string> bytes = std::make_shared<std::string>();
     std::shared_ptr<std::deque<std::string>> written = std::make_shared<std::deque<std::string>>();
 };
