@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 seconds=${FUZZ_SECONDS:-5}
 sanitizers=address,undefined
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQV_FUZZ=ON \
-    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DCMAKE_CXX_COMPILER=clang++-14 \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$sanitizers -fno-sanitize-recover=all"
 cmake --build build-fuzz -j "$(nproc)" --target profile_fuzz number_fuzz
 
