@@ -65,6 +65,7 @@ void EZ_RESIZEFORM(std::string_view form, float col, float row, float width, flo
 void EZ_GETPOS(std::string_view form, float& col, float& row, int unit);   // unit 0 cells, 1 pixels
 void EZ_GETSIZE(std::string_view form, float& width, float& height, int unit);
 void EZ_GETSCREENSIZE(float& width, float& height); // pixels of the primary screen's free area
+void EZ_GETWORKAREA(float& x, float& y, float& width, float& height); // that area, with its origin
 float EZ_SCALETOCHARSIZE(float pixels, std::string_view axis); // axis "PX" or "PY"
 void EZ_SHAPEFORMTOPICTURE(int picture, int mode); // next form: frameless, face and outline the
                                                    // picture; its top-left pixel's colour: outside

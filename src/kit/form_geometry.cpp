@@ -73,6 +73,14 @@ void EZ_GETSCREENSIZE(float& width, float& height) {
     height = static_cast<float>(area.height());
 }
 
+void EZ_GETWORKAREA(float& x, float& y, float& width, float& height) {
+    const QRect area = kit::ScreenArea();
+    x = static_cast<float>(area.x());
+    y = static_cast<float>(area.y());
+    width = static_cast<float>(area.width());
+    height = static_cast<float>(area.height());
+}
+
 void EZ_MINIMIZEFORM(std::string_view form) {
     if (kit::FormWindow* window = kit::WindowOf(form)) window->showMinimized();
 }

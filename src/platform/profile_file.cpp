@@ -1,19 +1,21 @@
 #include "platform/profile_file.h"
 
+#include <cerrno>
 #include <fstream>
 #include <string_view>
 #include <sys/stat.h>
 
 #include "platform/atomic_file.h"
-#include "platform/profile_lines.h"
 
 namespace {
 
 constexpr std::size_t kMaxName = 299;
 constexpr std::size_t kMaxValue = 999;
 
+// Cut, then trimmed again: a name cut after a blank would be written with the blank but
+// trimmed on reading, and so never found again.
 std::string Limited(std::string_view text, std::size_t limit) {
-    return std::string(TrimProfileBlanks(text).substr(0, limit));
+    return std::string(TrimProfileBlanks(TrimProfileBlanks(text).substr(0, limit)));
 }
 
 // A name that could not be read back from the file (a line break, or the character that
@@ -21,6 +23,11 @@ std::string Limited(std::string_view text, std::size_t limit) {
 bool UsableName(std::string_view name, std::string_view forbidden) {
     return !name.empty() && name.find_first_of(forbidden) == std::string_view::npos &&
            name.find('\0') == std::string_view::npos;
+}
+
+// A key line starting with "[" would read back as a section header.
+bool UsableNames(std::string_view section, std::string_view key) {
+    return UsableName(section, "]\r\n") && UsableName(key, "=\r\n") && key.front() != '[';
 }
 
 std::string Unquoted(std::string_view value) {
@@ -33,53 +40,62 @@ std::string Unquoted(std::string_view value) {
 
 } // namespace
 
-std::string ReadIniText(const std::string& path, const std::string& section,
-                        const std::string& key, const std::string& defaultText) {
+ProfileFile LoadProfileFile(const std::string& path) {
+    // The path is trimmed but never cut: a shortened path would name some other file.
+    ProfileFile file;
+    file.path = TrimProfileBlanks(path);
+    struct stat info {};
+    if (::stat(file.path.c_str(), &info) != 0) {
+        file.usable = errno == ENOENT;
+        return file;
+    }
+    // Only a regular file is read: a pipe or a device could block or never end.
+    file.usable = S_ISREG(info.st_mode);
+    if (!file.usable) return file;
+    std::ifstream in(file.path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // A file that shrank while read keeps what was there.
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    file.usable = !in.bad() && in.is_open();
+    if (file.usable) file.lines = ParseProfileLines(std::move(bytes));
+    return file;
+}
+
+std::string ReadProfileKey(const ProfileFile& file, const std::string& section,
+                           const std::string& key, const std::string& defaultText) {
     const std::string sectionName = Limited(section, kMaxName);
     const std::string keyName = Limited(key, kMaxName);
     const std::string fallback = Limited(defaultText, kMaxValue);
-    if (!UsableName(sectionName, "]\r\n") || !UsableName(keyName, "=\r\n")) return fallback;
-
-    // The path is trimmed but never cut: a shortened path would name some other file.
-    const std::string file(TrimProfileBlanks(path));
-    // Only a regular file is read: a pipe or a device could block or never end.
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return fallback;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fallback;
-    const ProfileKeySearch found = FindProfileKey(in, sectionName, keyName);
-    return found.keyFound ? Unquoted(found.value) : fallback;
+    if (!UsableNames(sectionName, keyName)) return fallback;
+    const auto value = FindProfileValue(file.lines, sectionName, keyName);
+    return value ? Unquoted(*value) : fallback;
 }
 
-void WriteIniText(const std::string& path, const std::string& section, const std::string& key,
-                  const std::string& value) {
+void WriteProfileKey(ProfileFile& file, const std::string& section, const std::string& key,
+                     const std::string& value) {
     const std::string sectionName = Limited(section, kMaxName);
     const std::string keyName = Limited(key, kMaxName);
-    if (!UsableName(sectionName, "]\r\n") || !UsableName(keyName, "=\r\n")) return;
+    if (!file.usable || !UsableNames(sectionName, keyName)) return;
     // One key is one line of the file, so a value ends at its first line break.
     const std::string_view raw = value;
     const std::string text =
         Limited(raw.substr(0, raw.find_first_of(std::string_view("\r\n\0", 3))), kMaxValue);
+    if (SetProfileValue(file.lines, sectionName, keyName, text)) file.changed = true;
+}
 
-    const std::string file(TrimProfileBlanks(path));
-    ProfileKeySearch found;
-    struct stat info {};
-    if (::stat(file.c_str(), &info) == 0) {
-        if (!S_ISREG(info.st_mode)) return;
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return;
-        found = FindProfileKey(in, sectionName, keyName);
-    }
-    const std::string br(found.lineBreak);
-    const std::string line = keyName + "=" + text;
-    if (found.keyFound) {
-        SpliceFile(file, found.keyStart, found.keyEnd, line);
-    } else if (found.sectionFound) {
-        const std::string insert = (found.sectionEndNeedsBreak ? br : "") + line + br;
-        SpliceFile(file, found.sectionEnd, found.sectionEnd, insert);
-    } else {
-        const std::uint64_t size = S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
-        const std::string lead = size > 0 && !found.fileEndsWithBreak ? br : "";
-        SpliceFile(file, size, size, lead + "[" + sectionName + "]" + br + line + br);
-    }
+void SaveProfileFile(const ProfileFile& file) {
+    if (file.usable && file.changed) ReplaceFile(file.path, ProfileBytes(file.lines));
+}
+
+std::string ReadIniText(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& defaultText) {
+    return ReadProfileKey(LoadProfileFile(path), section, key, defaultText);
+}
+
+void WriteIniText(const std::string& path, const std::string& section, const std::string& key,
+                  const std::string& value) {
+    ProfileFile file = LoadProfileFile(path);
+    WriteProfileKey(file, section, key, value);
+    SaveProfileFile(file);
 }

@@ -1,18 +1,45 @@
 #pragma once
-// One key of a profile (INI) file: "[Section]" lines and "key=value" lines below them.
+// Keys of a profile (INI) file: "[Section]" lines and "key=value" lines below them.
 //
 // Sections and keys match without regard to case or surrounding blanks; the first matching
 // section and the first matching key in it count. A value read loses its surrounding blanks
-// and one pair of matching quotes. Files with CR, LF or CRLF line ends all read.
+// and one pair of matching quotes. Files with CR, LF or CRLF line ends all read, and a UTF-8
+// byte-order mark before the first line is read past and kept.
+//
+// A load reads and parses the file once; keys are then read and written in memory, and a save
+// replaces the file once, as a whole, with every key written since the load.
 
 #include <string>
 
-// The key's value, or defaultText when the file, the section or the key is missing.
-// At most 999 characters come back.
-std::string ReadIniText(const std::string& path, const std::string& section,
-                        const std::string& key, const std::string& defaultText);
+#include "platform/profile_lines.h"
 
-// Sets the key, creating the file, the section and the key as needed; every other byte of
-// the file stays. The file is replaced as a whole or not at all; a failure is silent.
+struct ProfileFile {
+    std::string path;     // where a save writes it
+    bool usable = true;   // false when the path names no regular file that could be read
+    bool changed = false; // a write since the load changed its bytes
+    ProfileLines lines;
+};
+
+// A missing file loads as empty; so does anything else, unusable.
+ProfileFile LoadProfileFile(const std::string& path);
+
+// The key's value, or defaultText when the section or the key is missing. At most 999
+// characters come back.
+std::string ReadProfileKey(const ProfileFile& file, const std::string& section,
+                           const std::string& key, const std::string& defaultText);
+
+// Sets the key, creating the section and the key as needed; every other byte stays. A name
+// that could not be read back (empty, holding "=" or a line break, a key starting with "[")
+// changes nothing.
+void WriteProfileKey(ProfileFile& file, const std::string& section, const std::string& key,
+                     const std::string& value);
+
+// Replaces the file as a whole or not at all, and only when a write changed it; a failure is
+// silent, as every save of the settings is.
+void SaveProfileFile(const ProfileFile& file);
+
+// One key of the file at path, loaded and saved for that key alone.
+std::string ReadIniText(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& defaultText);
 void WriteIniText(const std::string& path, const std::string& section, const std::string& key,
                   const std::string& value);

@@ -1,7 +1,6 @@
 #include "settings/settings_file.h"
 
 #include "core/number_reading.h"
-#include "platform/profile_file.h"
 #include "settings/option_keys.h"
 
 namespace {
@@ -9,17 +8,17 @@ constexpr const char* OptionsSection = "Options";
 constexpr const char* GameSection = "Game";
 } // namespace
 
-SimulationOptions ReadOptions(const std::string& path) {
+SimulationOptions ReadOptions(const ProfileFile& file) {
     SimulationOptions options;
     for (const OptionKey& key : OptionKeys)
-        key.Store(options, ReadIniText(path, OptionsSection, std::string(key.Name),
-                                       std::string(key.DefaultText)));
+        key.Store(options, ReadProfileKey(file, OptionsSection, std::string(key.Name),
+                                          std::string(key.DefaultText)));
     return options;
 }
 
-void WriteOptions(const std::string& path, const SimulationOptions& options) {
+void WriteOptions(ProfileFile& file, const SimulationOptions& options) {
     for (const OptionKey& key : OptionKeys)
-        WriteIniText(path, OptionsSection, std::string(key.Name), key.Text(options));
+        WriteProfileKey(file, OptionsSection, std::string(key.Name), key.Text(options));
 }
 
 std::string GameRowText(const GameRow& row) {
@@ -47,16 +46,16 @@ std::string GameKey(int row) {
     return "Game" + std::to_string(row + 1);
 }
 
-GameGrid ReadGames(const std::string& path) {
+GameGrid ReadGames(const ProfileFile& file) {
     GameGrid games;
     for (int row = 0; row < kGameRows; ++row)
-        games[row] = GameRowFromText(ReadIniText(path, GameSection, GameKey(row), ""));
+        games[row] = GameRowFromText(ReadProfileKey(file, GameSection, GameKey(row), ""));
     return games;
 }
 
-void WriteGames(const std::string& path, const GameGrid& games) {
+void WriteGames(ProfileFile& file, const GameGrid& games) {
     for (int row = 0; row < kGameRows; ++row)
-        WriteIniText(path, GameSection, GameKey(row), GameRowText(games[row]));
+        WriteProfileKey(file, GameSection, GameKey(row), GameRowText(games[row]));
 }
 
 void BoundAsTheBoxesDo(SimulationOptions& options) {
@@ -65,7 +64,8 @@ void BoundAsTheBoxesDo(SimulationOptions& options) {
 }
 
 SavedSettings LoadSettingsFile(const std::string& path) {
-    SavedSettings saved{ReadOptions(path), ReadGames(path)};
+    const ProfileFile file = LoadProfileFile(path);
+    SavedSettings saved{ReadOptions(file), ReadGames(file)};
     BoundAsTheBoxesDo(saved.Options);
     return saved;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The settings file "QV2.ini": the run's settings in section "Options" and the ten game rows
 // in section "Game". Every read and write goes through the profile-string layer, one key at a
-// time; what cannot be read takes its default.
+// time, on the file as loaded; what cannot be read takes its default.
 
 #include <string>
 #include <string_view>
@@ -9,10 +9,11 @@
 #include "core/game_grid.h"
 #include "core/option_fields.h"
 #include "core/options.h"
+#include "platform/profile_file.h"
 
 // The "Options" keys as stored, each by its own rule, before any box bounds them.
-SimulationOptions ReadOptions(const std::string& path);
-void WriteOptions(const std::string& path, const SimulationOptions& options);
+SimulationOptions ReadOptions(const ProfileFile& file);
+void WriteOptions(ProfileFile& file, const SimulationOptions& options);
 
 // A game row is stored as seven fields joined by ",": the Quick Pick state ("0" or "1"), then
 // the six box texts as they stand: "0,07,12,23,31,40,45", "1,03,,,,,".
@@ -20,8 +21,8 @@ std::string GameRowText(const GameRow& row);
 GameRow GameRowFromText(std::string_view text); // missing fields are empty; past seven ignored
 
 std::string GameKey(int row); // "Game1" for row 0
-GameGrid ReadGames(const std::string& path);
-void WriteGames(const std::string& path, const GameGrid& games);
+GameGrid ReadGames(const ProfileFile& file);
+void WriteGames(ProfileFile& file, const GameGrid& games);
 
 // The order in which the start-up writes the option boxes. Each box's change rule bounds its
 // field as the text lands, so LowNumber is bounded by the stored HighNumber, then HighNumber by

@@ -2,20 +2,19 @@
 
 #include "core/number_format.h"
 #include "kit/ez.h"
-#include "platform/profile_file.h"
 #include "settings/single_precision.h"
 
-float KeptOnScreen(float start, float size, float screenSize) {
-    if (start < 0) return 0;
-    if (start + size > screenSize) return screenSize - size;
+float KeptInWorkArea(float start, float size, float areaStart, float areaSize) {
+    if (start < areaStart) return areaStart;
+    if (start + size > areaStart + areaSize) return areaStart + areaSize - size;
     return start;
 }
 
-void LoadWindowPlacement(const std::string& form, const std::string& path, bool restoreSize) {
-    float row = SingleInText(ReadIniText(path, form, "LastRow", "-1"));
-    float column = SingleInText(ReadIniText(path, form, "LastCol", "-1"));
-    float savedWidth = SingleInText(ReadIniText(path, form, "FormWid", "0"));
-    float savedHeight = SingleInText(ReadIniText(path, form, "FormHgt", "0"));
+void LoadWindowPlacement(const std::string& form, const ProfileFile& file, bool restoreSize) {
+    float row = SingleInText(ReadProfileKey(file, form, "LastRow", "-1"));
+    float column = SingleInText(ReadProfileKey(file, form, "LastCol", "-1"));
+    float savedWidth = SingleInText(ReadProfileKey(file, form, "FormWid", "0"));
+    float savedHeight = SingleInText(ReadProfileKey(file, form, "FormHgt", "0"));
 
     float width = 0, height = 0;
     if (restoreSize && savedWidth > 0 && savedHeight > 0) {
@@ -31,28 +30,30 @@ void LoadWindowPlacement(const std::string& form, const std::string& path, bool 
         EZ_RESIZEFORM(form, 0, 0, width, height, 1);
         return;
     }
-    // The screen may have shrunk since the place was saved (a monitor unplugged, a damaged
-    // file): a frameless window left off the screen could never be dragged back.
-    float screenWidth = 0, screenHeight = 0;
-    EZ_GETSCREENSIZE(screenWidth, screenHeight);
-    column = KeptOnScreen(column, width, EZ_SCALETOCHARSIZE(screenWidth, "PX"));
-    row = KeptOnScreen(row, height, EZ_SCALETOCHARSIZE(screenHeight, "PY"));
+    // The work area may have changed since the place was saved (a monitor unplugged, a panel
+    // added, a damaged file): a frameless window left off it could never be dragged back.
+    float x = 0, y = 0, areaWidth = 0, areaHeight = 0;
+    EZ_GETWORKAREA(x, y, areaWidth, areaHeight);
+    column = KeptInWorkArea(column, width, EZ_SCALETOCHARSIZE(x, "PX"),
+                            EZ_SCALETOCHARSIZE(areaWidth, "PX"));
+    row = KeptInWorkArea(row, height, EZ_SCALETOCHARSIZE(y, "PY"),
+                         EZ_SCALETOCHARSIZE(areaHeight, "PY"));
     EZ_RESIZEFORM(form, column, row, width, height, -1);
 }
 
-void SaveWindowPlacement(const std::string& form, const std::string& path) {
-    float screenWidth = 0, screenHeight = 0, width = 0, height = 0, x = 0, y = 0;
-    EZ_GETSCREENSIZE(screenWidth, screenHeight);
+void SaveWindowPlacement(const std::string& form, ProfileFile& file) {
+    float areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0, width = 0, height = 0, x = 0, y = 0;
+    EZ_GETWORKAREA(areaX, areaY, areaWidth, areaHeight);
     EZ_GETSIZE(form, width, height, 1);
     EZ_GETPOS(form, x, y, 1);
-    x = KeptOnScreen(x, width, screenWidth);
-    y = KeptOnScreen(y, height, screenHeight);
+    x = KeptInWorkArea(x, width, areaX, areaWidth);
+    y = KeptInWorkArea(y, height, areaY, areaHeight);
     float column = EZ_SCALETOCHARSIZE(x, "PX");
     float row = EZ_SCALETOCHARSIZE(y, "PY");
     EZ_GETSIZE(form, width, height, 0);
 
-    WriteIniText(path, form, "LastCol", NumberText(column, 7));
-    WriteIniText(path, form, "LastRow", NumberText(row, 7));
-    WriteIniText(path, form, "FormWid", NumberText(width, 7));
-    WriteIniText(path, form, "FormHgt", NumberText(height, 7));
+    WriteProfileKey(file, form, "LastCol", NumberText(column, 7));
+    WriteProfileKey(file, form, "LastRow", NumberText(row, 7));
+    WriteProfileKey(file, form, "FormWid", NumberText(width, 7));
+    WriteProfileKey(file, form, "FormHgt", NumberText(height, 7));
 }

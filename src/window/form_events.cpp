@@ -1,8 +1,6 @@
 #include "window/form_events.h"
 
 #include "kit/ez.h"
-#include "settings/file_paths.h"
-#include "settings/window_placement.h"
 #include "window/control_ids.h"
 #include "window/key_commands.h"
 #include "window/results_timer.h"
@@ -20,7 +18,6 @@ void OnLoaded() {
     LoadSettings(Options);
     DefineAccelerators(true);
     HelpContext = 14;
-    LoadWindowPlacement(MainFormName, SettingsFilePath, false);
 }
 
 void OnReady() {
@@ -34,7 +31,6 @@ void OnClosing() {
     WindowClosed = true;
     EZ_STOPTIMER(MainFormName, ResultsTimerId);
     SaveSettings(Options);
-    SaveWindowPlacement(MainFormName, SettingsFilePath);
 }
 
 } // namespace

@@ -2,25 +2,29 @@
 
 #include "core/option_fields.h"
 #include "kit/ez.h"
+#include "platform/settings_place.h"
 #include "settings/file_paths.h"
 #include "settings/settings_file.h"
+#include "settings/window_placement.h"
 #include "window/control_ids.h"
 #include "window/game_grid_controls.h"
 
 void LoadSettings(SimulationOptions& options) {
+    const ProfileFile settings = LoadSettingsProfile(SettingsFilePath);
     EZ_SETTEXT(MainFormName, VersionLineId, std::string("Version ") + "2.0" + ".2");
     // Each box shows its value as the box bounds it (a stored LowNumber of 0 shows 1), so what
     // a box shows is what a run uses; its change event then finds the value already bounded.
-    options = ReadOptions(SettingsFilePath);
+    options = ReadOptions(settings);
     BoundAsTheBoxesDo(options);
     for (OptionField field : BoxLoadOrder)
         EZ_SETTEXT(MainFormName, static_cast<int>(field), OptionDisplayText(field, options));
     EZ_SETCHECK(MainFormName, RecallNumbersCheckboxId, options.RecallNumbers != 0);
-    if (options.RecallNumbers != 0) LoadGames();
+    if (options.RecallNumbers != 0) LoadGames(settings);
+    LoadWindowPlacement(MainFormName, settings, false);
 }
 
-void LoadGames() {
-    GameGrid games = ReadGames(SettingsFilePath);
+void LoadGames(const ProfileFile& settings) {
+    GameGrid games = ReadGames(settings);
     for (int row = 0; row < GameRows; ++row) {
         // Setting a check state raises no click, so the boxes get the Quick Pick state here.
         EZ_SETCHECK(MainFormName, QuickPickCheckboxId(row), games[row].QuickPick);
@@ -36,6 +40,9 @@ void LoadGames() {
 }
 
 void SaveSettings(const SimulationOptions& options) {
-    WriteOptions(SettingsFilePath, options);
-    WriteGames(SettingsFilePath, ReadGameGrid());
+    ProfileFile settings = LoadSettingsProfile(SettingsFilePath);
+    WriteOptions(settings, options);
+    WriteGames(settings, ReadGameGrid());
+    SaveWindowPlacement(MainFormName, settings);
+    SaveSettingsProfile(settings);
 }

@@ -1,15 +1,18 @@
 #pragma once
-// The settings file on the main window: the options into their boxes and the games into the
-// grid at start-up, and both back into the file at closing.
+// The settings file on the main window: the options into their boxes, the games into the
+// grid and the window to its place at start-up, and all three back into the file at closing.
+// Each reads the file once, and a close replaces it once.
 
 #include "core/options.h"
+#include "platform/profile_file.h"
 
 // Reads the options into `options` and shows them in their boxes, each box's change rule
-// bounding its field as the text lands; restores the games when RecallNumbers is set.
+// bounding its field as the text lands; restores the games when RecallNumbers is set; moves
+// the window to its saved place.
 void LoadSettings(SimulationOptions& options);
 
 // The ten stored game rows into the grid, each row's boxes greyed out when it is a Quick Pick.
-void LoadGames();
+void LoadGames(const ProfileFile& settings);
 
-// Writes the options, and the games whatever RecallNumbers says.
+// Writes the options, the games whatever RecallNumbers says, and the window's place.
 void SaveSettings(const SimulationOptions& options);

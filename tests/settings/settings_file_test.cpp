@@ -3,9 +3,9 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "platform/profile_file.h"
+#include "platform/unprivileged.h"
 #include "settings_folder.h"
 
 namespace {
@@ -15,14 +15,22 @@ std::string WithoutCarriageReturns(std::string text) {
     return text;
 }
 
+// Saves as a close does: one load, every key written, one save.
+void SaveSettings(const std::string& path, const SimulationOptions& options,
+                  const GameGrid& games) {
+    ProfileFile file = LoadProfileFile(path);
+    WriteOptions(file, options);
+    WriteGames(file, games);
+    SaveProfileFile(file);
+}
+
 TEST(SettingsFile, FirstSaveWritesBothSectionsInKeyTableOrder) {
     SettingsFolder folder;
-    WriteOptions(folder.File(), SimulationOptions{});
     GameGrid games;
     games[0].Cells = {"07", "12", "23", "31", "40", "45"};
     games[1].QuickPick = true;
     games[1].Cells[0] = "03";
-    WriteGames(folder.File(), games);
+    SaveSettings(folder.File(), SimulationOptions{}, games);
 
     EXPECT_EQ(WithoutCarriageReturns(folder.Read()),
               "[Options]\nRecallNumbers=0\nJackpotStart=3\nCostToPlay=1\nBankInterest=1.5\n"
@@ -71,7 +79,7 @@ TEST_P(StoredOption, ReadsBoundsAndWritesBack) {
     SettingsFolder folder;
     folder.Write(std::string("[Options]\r\n") + c.line + "\r\n");
     SettingsFolder saved;
-    WriteOptions(saved.File(), LoadSettingsFile(folder.File()).Options);
+    SaveSettings(saved.File(), LoadSettingsFile(folder.File()).Options, GameGrid{});
     EXPECT_EQ(ReadIniText(saved.File(), "Options", c.key, "<none>"), c.writtenBack);
 }
 
@@ -150,8 +158,7 @@ TEST(SettingsFile, SaveKeepsCommentsOtherSectionsAndLineEnds) {
     folder.Write("; my lottery\r\n[Mine]\r\nkeep=yes\r\n[Options]\r\n; weeks below\r\n"
                  "WeeksToPlay=100\r\n\r\n[Game]\r\nGame1=1,,,,,,\r\n[After]\r\nx=1\r\n");
     SavedSettings saved = LoadSettingsFile(folder.File());
-    WriteOptions(folder.File(), saved.Options);
-    WriteGames(folder.File(), saved.Games);
+    SaveSettings(folder.File(), saved.Options, saved.Games);
 
     std::string bytes = folder.Read();
     for (const char* kept : {"; my lottery\r\n[Mine]\r\nkeep=yes\r\n[Options]\r\n; weeks below\r\n"
@@ -178,18 +185,32 @@ TEST(SettingsFile, DamagedFileGivesWhatCanBeReadAndDefaultsForTheRest) {
     EXPECT_GT(saved.Options.CostToPlay.hundredths, 0);
 }
 
-TEST(SettingsFile, ReadOnlyFolderLeavesTheFileAsItWas) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+TEST(SettingsFile, ReadOnlyFolderWithAWritableFileSaves) {
+    AsUnprivilegedUser([] {
+        SettingsFolder folder;
+        folder.Write("[Options]\nWeeksToPlay=100\n");
+        std::filesystem::permissions(folder.Folder(), std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::owner_exec);
+        SimulationOptions options;
+        options.WeeksToPlay = 7;
+        SaveSettings(folder.File(), options, GameGrid{});
+        EXPECT_EQ(LoadSettingsFile(folder.File()).Options.WeeksToPlay, 7);
+    });
+}
+
+// Some editors start a file with a UTF-8 byte-order mark: its first section still counts.
+TEST(SettingsFile, FileWithAByteOrderMarkKeepsItsGames) {
     SettingsFolder folder;
-    const std::string before = "[Options]\nWeeksToPlay=100\n";
-    folder.Write(before);
-    std::filesystem::permissions(folder.Folder(), std::filesystem::perms::owner_read |
-                                                      std::filesystem::perms::owner_exec);
-    SimulationOptions options;
-    options.WeeksToPlay = 7;
-    WriteOptions(folder.File(), options);
-    WriteGames(folder.File(), GameGrid{});
-    EXPECT_EQ(folder.Read(), before);
+    folder.Write(
+        "\xEF\xBB\xBF[Options]\r\nRecallNumbers=1\r\n[Game]\r\nGame1=0,07,12,23,31,40,45\r\n");
+    SavedSettings saved = LoadSettingsFile(folder.File());
+    EXPECT_EQ(saved.Options.RecallNumbers, 1);
+    EXPECT_EQ(saved.Games[0].Cells[5], "45");
+    SaveSettings(folder.File(), saved.Options, saved.Games);
+    const std::string bytes = folder.Read();
+    EXPECT_TRUE(bytes.starts_with("\xEF\xBB\xBF[Options]\r\nRecallNumbers=1\r\n"));
+    EXPECT_EQ(bytes.find("[Options]", 4), std::string::npos) << "a second section";
+    EXPECT_NE(bytes.find("Game1=0,07,12,23,31,40,45\r\n"), std::string::npos);
 }
 
 } // namespace

@@ -26,6 +26,14 @@ class WindowPlacement : public qvtest::GuiTest {
         GuiTest::TearDown();
     }
     std::string Saved(const char* key) const { return ReadIniText(path, Form, key, ""); }
+    void Save() const {
+        ProfileFile file = LoadProfileFile(path);
+        SaveWindowPlacement(Form, file);
+        SaveProfileFile(file);
+    }
+    void Load(bool restoreSize) const {
+        LoadWindowPlacement(Form, LoadProfileFile(path), restoreSize);
+    }
 
     float screenWidth = 0, screenHeight = 0;
     std::string path;
@@ -33,7 +41,7 @@ class WindowPlacement : public qvtest::GuiTest {
 
 TEST_F(WindowPlacement, SavesCellsWithTheirFraction) {
     EZ_RESIZEFORM(Form, 12.5f, 3, 20, 10, -1);
-    SaveWindowPlacement(Form, path);
+    Save();
     EXPECT_EQ(Saved("LastCol"), "12.5");
     EXPECT_EQ(Saved("LastRow"), "3");
     EXPECT_EQ(Saved("FormWid"), "20");
@@ -42,12 +50,12 @@ TEST_F(WindowPlacement, SavesCellsWithTheirFraction) {
 
 TEST_F(WindowPlacement, SavesAWindowPartlyOffTheScreenPulledBackOntoIt) {
     EZ_RESIZEFORM(Form, (screenWidth - 80) / 8, (screenHeight - 32) / 16, 20, 10, -1);
-    SaveWindowPlacement(Form, path);
+    Save();
     EXPECT_EQ(Saved("LastCol"), NumberText((screenWidth - 160) / 8, 7));
     EXPECT_EQ(Saved("LastRow"), NumberText((screenHeight - 160) / 16, 7));
 
     EZ_RESIZEFORM(Form, -3, -2, 20, 10, -1);
-    SaveWindowPlacement(Form, path);
+    Save();
     EXPECT_EQ(Saved("LastCol"), "0");
     EXPECT_EQ(Saved("LastRow"), "0");
 }
@@ -55,7 +63,7 @@ TEST_F(WindowPlacement, SavesAWindowPartlyOffTheScreenPulledBackOntoIt) {
 TEST_F(WindowPlacement, RestoresASavedPlaceButNotARowOfZero) {
     WriteIniText(path, Form, "LastCol", "0");
     WriteIniText(path, Form, "LastRow", "2");
-    LoadWindowPlacement(Form, path, false);
+    Load(false);
     float column = -1, row = -1;
     EZ_GETPOS(Form, column, row, 0);
     EXPECT_EQ(column, 0);
@@ -63,7 +71,7 @@ TEST_F(WindowPlacement, RestoresASavedPlaceButNotARowOfZero) {
 
     WriteIniText(path, Form, "LastCol", "4");
     WriteIniText(path, Form, "LastRow", "0");
-    LoadWindowPlacement(Form, path, false);
+    Load(false);
     EZ_GETPOS(Form, column, row, 0);
     EXPECT_NE(column, 4) << "no saved place: the kit places the window";
 }
@@ -72,7 +80,7 @@ TEST_F(WindowPlacement, APlaceBeyondTheScreenComesBackOntoIt) {
     WriteIniText(path, Form, "LastCol", "1e30");
     WriteIniText(path, Form, "LastRow", "99999");
     WriteIniText(path, Form, "FormWid", "5000");
-    LoadWindowPlacement(Form, path, false);
+    Load(false);
     float x = 0, y = 0, width = 0, height = 0;
     EZ_GETPOS(Form, x, y, 1);
     EZ_GETSIZE(Form, width, height, 1);
@@ -86,16 +94,61 @@ TEST_F(WindowPlacement, SizeIsRestoredOnlyWhenAskedAndBothSidesArePositive) {
     WriteIniText(path, Form, "LastRow", "1");
     WriteIniText(path, Form, "FormWid", "30");
     WriteIniText(path, Form, "FormHgt", "12");
-    LoadWindowPlacement(Form, path, true);
+    Load(true);
     float width = 0, height = 0;
     EZ_GETSIZE(Form, width, height, 0);
     EXPECT_EQ(width, 30);
     EXPECT_EQ(height, 12);
 
     WriteIniText(path, Form, "FormHgt", "0");
-    LoadWindowPlacement(Form, path, true);
+    Load(true);
     EZ_GETSIZE(Form, width, height, 0);
     EXPECT_EQ(width, 30) << "kept as it was";
 }
+
+TEST_F(WindowPlacement, AWindowWhollyInTheWorkAreaComesBackExactlyWhereItWas) {
+    float areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0;
+    EZ_GETWORKAREA(areaX, areaY, areaWidth, areaHeight);
+    EZ_RESIZEFORM(Form, (areaX + 13) / 8, (areaY + areaHeight - 160) / 16, 20, 10, -1);
+    Save();
+    EZ_RESIZEFORM(Form, 1, 1, 20, 10, -1);
+    Load(false);
+    float x = 0, y = 0;
+    EZ_GETPOS(Form, x, y, 1);
+    EXPECT_EQ(x, areaX + 13);
+    EXPECT_EQ(y, areaY + areaHeight - 160);
+}
+
+struct AxisCase {
+    const char* name;
+    float start, size, areaStart, areaSize;
+    float kept;
+};
+
+void PrintTo(const AxisCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WorkAreaAxis : public testing::TestWithParam<AxisCase> {};
+
+// A 768-pixel screen with a 30-pixel top panel has its work area from 30 to 768.
+TEST_P(WorkAreaAxis, KeepsTheWindowInside) {
+    const AxisCase& c = GetParam();
+    EXPECT_EQ(KeptInWorkArea(c.start, c.size, c.areaStart, c.areaSize), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorkAreaAxis,
+    testing::Values(AxisCase{"WhollyInsideStays", 480, 274, 30, 738, 480},
+                    AxisCase{"TouchingTheBottomStays", 494, 274, 30, 738, 494},
+                    AxisCase{"TouchingThePanelStays", 30, 274, 30, 738, 30},
+                    AxisCase{"UnderThePanelMovesBelowIt", 8, 274, 30, 738, 30},
+                    AxisCase{"AboveTheScreenMovesBelowThePanel", -50, 274, 30, 738, 30},
+                    AxisCase{"PastTheBottomMovesUp", 600, 274, 30, 738, 494},
+                    AxisCase{"LeftPanelKeepsItsWidthFree", 0, 486, 64, 960, 64},
+                    AxisCase{"PastTheRightEdgeMovesBack", 700, 486, 64, 960, 538},
+                    AxisCase{"NoPanelsTopEdge", 0, 274, 0, 768, 0},
+                    AxisCase{"LargerThanTheAreaEndsAtItsEnd", 100, 800, 30, 738, -32}),
+    [](const testing::TestParamInfo<AxisCase>& info) { return info.param.name; });
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "main_window_test.h"
 
+#include <sys/stat.h>
+
 #include "platform/profile_file.h"
 
 namespace {
@@ -122,6 +124,24 @@ TEST_F(SavedSettings, WindowComesBackWhereItWasLeft) {
     EZ_GETPOS(MainFormName, column, row, 0);
     EXPECT_EQ(column, 10);
     EXPECT_EQ(row, 5);
+}
+
+TEST_F(SavedSettings, ACloseThatChangesNothingLeavesTheFileAlone) {
+    WriteSettings("\xEF\xBB\xBF; mine\r\n[Options]\r\nRecallNumbers=1\r\n");
+    OpenWindow();
+    CloseWindow();
+    const std::string saved = SettingsText();
+    EXPECT_TRUE(
+        saved.starts_with("\xEF\xBB\xBF; mine\n[Options]\nRecallNumbers=1\nJackpotStart=3\n"));
+    struct stat first {};
+    ::stat(SettingsFilePath.c_str(), &first);
+
+    OpenWindow();
+    CloseWindow();
+    struct stat second {};
+    ::stat(SettingsFilePath.c_str(), &second);
+    EXPECT_EQ(second.st_ino, first.st_ino) << "the file was replaced";
+    EXPECT_EQ(SettingsText(), saved);
 }
 
 } // namespace

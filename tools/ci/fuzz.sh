@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the fuzz harnesses of tests/fuzz with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-fuzz/, then runs each on its seed corpus for a few
+# seconds (FUZZ_SECONDS, default 5). Findings stop the script with the fuzzer's report.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+seconds=${FUZZ_SECONDS:-5}
+sanitizers=address,undefined
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQV_FUZZ=ON \
+    -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$sanitizers -fno-sanitize-recover=all"
+cmake --build build-fuzz -j "$(nproc)" --target profile_fuzz number_fuzz
+
+for harness in profile number; do
+    # New inputs go to a scratch folder, so the corpus in the repository stays as it is.
+    found=$(mktemp -d)
+    build-fuzz/bin/${harness}_fuzz -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix=build-fuzz/ "$found" "tests/fuzz/corpus/$harness"
+    rm -rf "$found"
+done
