@@ -2,8 +2,6 @@
 
 #include "kit/ez.h"
 
-#include <QTimer>
-
 #include <chrono>
 
 namespace kittest {
@@ -23,7 +21,7 @@ TEST_F(DoEventsTest, TimerTicksAndAStopClickArriveDuringALongLoop) {
     });
     EZ_FORM("QV", "", "Quorvane 2", 0, 0, 20, 10, "");
     EZ_STARTTIMER("QV", 3, 0.1f);
-    QTimer::singleShot(350, [] { qvtest::Click("QV", 810); });
+    qvtest::RunLater(350, [] { qvtest::Click("QV", 810); });
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     long long games = 0;
     while (!stopRequested && std::chrono::steady_clock::now() < giveUp) {

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 namespace kittest {
@@ -99,7 +98,7 @@ TEST_F(FormsTest, UnloadingDuringItsOwnHandlerOrALongRunIsHarmless) {
         }
     });
     EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
-    QTimer::singleShot(20, [] { qvtest::Click("F", 11); });
+    qvtest::RunLater(20, [] { qvtest::Click("F", 11); });
     for (int game = 0; game < 50'000'000 && qvtest::FindForm("F"); ++game) {
         EZ_SETTEXT("F", 5, "running");
         EZ_DOEVENTS(5);
