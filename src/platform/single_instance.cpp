@@ -74,3 +74,10 @@ bool HoldInstanceLock(const std::string& lockName, const std::string& windowTitl
     });
     return true;
 }
+
+void ReleaseInstanceLock(const std::string& lockName) {
+    const QString name = SocketName(lockName);
+    for (auto* server : QCoreApplication::instance()->findChildren<QLocalServer*>(
+             Qt::FindDirectChildrenOnly))
+        if (server->serverName() == name) delete server;
+}

@@ -18,3 +18,6 @@ InstanceProbe KnockOnRunningInstance(const std::string& lockName);
 // the application object. Every knock then restores and raises the top-level window whose
 // title is exactly windowTitle.
 bool HoldInstanceLock(const std::string& lockName, const std::string& windowTitle);
+
+// Gives the lock back before the process ends, so that it can be taken again (tests).
+void ReleaseInstanceLock(const std::string& lockName);
