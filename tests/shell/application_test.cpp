@@ -11,6 +11,7 @@
 #include "shell/kit_setup.h"
 #include "support/gui_test.h"
 #include "window/main_window.h"
+#include "window/window_state.h"
 
 namespace {
 
@@ -18,9 +19,17 @@ class ShellTest : public qvtest::GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
+        ResetWindowState();
         UseCallbacks(RouteFormEvent, DesignForm);
         SetFilePaths(ProgramFolder());
     }
+    void TearDown() override {
+        ReleaseInstanceLock(TestLock());
+        GuiTest::TearDown();
+    }
+
+    // Of this process alone, so that test programs running at the same time do not meet.
+    static std::string TestLock() { return "qv-test-" + std::to_string(::getpid()) + "-shell"; }
 };
 
 TEST_F(ShellTest, FilePathsBesideTheProgram) {
@@ -67,7 +76,7 @@ TEST_F(ShellTest, FormsAreRoutedByTheirExactName) {
 }
 
 TEST_F(ShellTest, SecondCopyRestoresTheFirstOnesWindow) {
-    const std::string lock = "qv-test-" + std::to_string(::getpid()) + "-shell";
+    const std::string lock = TestLock();
     EXPECT_FALSE(IsAnotherCopyRunning(lock));
     EZ_FORM("QV", "", kMainWindowTitle, 0, 0, 20, 10, "");
     ASSERT_TRUE(HoldInstanceLock(lock, kMainWindowTitle));

@@ -23,6 +23,7 @@ class MainWindowTest : public qvtest::GuiTest {
   protected:
     void SetUp() override {
         GuiTest::SetUp();
+        ResetWindowState();
         UseCallbacks(RouteFormEvent, DesignForm);
         EZ_DEFCHARSIZEA(8, 16);
         DefineFonts();
