@@ -25,6 +25,9 @@
 #include <string>
 #include <string_view>
 
+// The notes beside the declarations stand in one column, which clang-format would not keep.
+// clang-format off
+
 // Run loop and events
 
 using EZStartProc = void (*)(int value);
@@ -142,3 +145,5 @@ void EZ_DRAW3DBUTTON(std::string_view form, int id, int handle, int face, int te
 void EZ_DRAW3DBUTTONRR(std::string_view form, int id, int handle, int face, int text, int font);
 void EZ_DRAW3DBUTTONE(std::string_view form, int id, int handle, int face, int text, int font);
 void EZ_DRAWCOLORBUTTON(std::string_view form, int id, int handle, int face, int text, int font);
+
+// clang-format on
