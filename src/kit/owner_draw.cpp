@@ -134,7 +134,8 @@ OwnerDrawnButton::OwnerDrawnButton() {
 void OwnerDrawnButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     ScopedHandle handle(painter, *this);
-    if (auto owner = OwnerOf(this)) RaiseEvent(owner->form->name, owner->id, 300, handle.value());
+    if (auto owner = OwnerOf(this))
+        RaiseEvent(owner->form->name, owner->id, EZCode::OwnerDraw, handle.value());
 }
 
 } // namespace kit

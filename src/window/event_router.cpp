@@ -13,12 +13,11 @@
 #include "window/window_state.h"
 
 void RouteMainWindowEvent(int id, int code, int& value, int&) {
-    constexpr int TimerTickCode = 7, DragCode = 89;
     if (id == 0) {
         HandleFormEvent(code);
-        if (code == DragCode) EZ_DRAGFORM(MainFormName);
+        if (code == EZCode::Drag) EZ_DRAGFORM(MainFormName);
     } else if (id == ResultsTimerId) {
-        if (code == TimerTickCode) RefreshResults(Totals, MainWindowBinding());
+        if (code == EZCode::TimerTick) RefreshResults(Totals, MainWindowBinding());
     } else if (IsQuickPickCheckbox(id)) {
         HandleQuickPickEvent(id, code, value);
     } else if (IsNumberBox(id)) {

@@ -65,7 +65,7 @@ void ClearAllGames() {
 }
 
 void HandleCommand(int id, int code) {
-    if (code != 1) return;
+    if (code != EZCode::Click) return;
     // These three read or replace the games, and their boxes may ask first: the box being
     // edited is checked before, so its message never meets theirs.
     if (id == ClearAllCommand || id == GenerateCommand || id == StartCommand) SettleEditedBox();

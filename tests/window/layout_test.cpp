@@ -158,7 +158,7 @@ std::set<int> tooltipRequests;
 
 // Only tooltip requests reach the window's handlers, so the window keeps its texts at creation.
 void RecordEvent(const std::string& form, int id, int code, int& value, int& cancel) {
-    if (form != "QV" || code != 8) return;
+    if (form != "QV" || code != EZCode::TooltipRequest) return;
     tooltipRequests.insert(id);
     RouteMainWindowEvent(id, code, value, cancel);
 }
