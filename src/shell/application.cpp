@@ -28,7 +28,7 @@ void StartApplication(int /*value*/) {
 
 bool InitApplication() {
     if (IsAnotherCopyRunning(kInstanceLockName)) return false;
-    if (!HoldInstanceLock(kInstanceLockName, kMainWindowTitle)) return false;
+    if (!HoldInstanceLock(kInstanceLockName, MainWindowTitle)) return false;
     EZ_DEFFONT(10, "Tahoma", 10, "BV");
     SetFilePaths(EZ_APPPATH());
     return true;

@@ -10,6 +10,7 @@
 #include "settings/file_paths.h"
 #include "shell/kit_setup.h"
 #include "support/gui_test.h"
+#include "window/control_ids.h"
 #include "window/main_window.h"
 #include "window/window_state.h"
 
@@ -71,26 +72,26 @@ TEST_F(ShellTest, FormsAreRoutedByTheirExactName) {
     EXPECT_EQ(AskYesNo("Question", "Go on?", "", 1, 0), 1);
 
     CreateMainWindow();
-    EXPECT_NE(qvtest::FindControl("QV", 100), nullptr) << "the main window's design ran";
-    EZ_UNLOADFORM("QV");
+    EXPECT_NE(qvtest::FindControl(MainFormName, 100), nullptr) << "the main window's design ran";
+    EZ_UNLOADFORM(MainFormName);
 }
 
 TEST_F(ShellTest, SecondCopyRestoresTheFirstOnesWindow) {
     const std::string lock = TestLock();
     EXPECT_FALSE(IsAnotherCopyRunning(lock));
-    EZ_FORM("QV", "", kMainWindowTitle, 0, 0, 20, 10, "");
-    ASSERT_TRUE(HoldInstanceLock(lock, kMainWindowTitle));
-    EZ_MINIMIZEFORM("QV");
+    EZ_FORM(MainFormName, "", MainWindowTitle, 0, 0, 20, 10, "");
+    ASSERT_TRUE(HoldInstanceLock(lock, MainWindowTitle));
+    EZ_MINIMIZEFORM(MainFormName);
     qvtest::ProcessEvents();
-    ASSERT_TRUE(qvtest::FindForm("QV")->isMinimized());
+    ASSERT_TRUE(qvtest::FindForm(MainFormName)->isMinimized());
 
     EXPECT_TRUE(IsAnotherCopyRunning(lock));
-    for (int round = 0; round < 50 && qvtest::FindForm("QV")->isMinimized(); ++round) {
+    for (int round = 0; round < 50 && qvtest::FindForm(MainFormName)->isMinimized(); ++round) {
         qvtest::ProcessEvents();
         ::usleep(10000);
     }
-    EXPECT_FALSE(qvtest::FindForm("QV")->isMinimized());
-    EZ_UNLOADFORM("QV");
+    EXPECT_FALSE(qvtest::FindForm(MainFormName)->isMinimized());
+    EZ_UNLOADFORM(MainFormName);
 }
 
 } // namespace
