@@ -51,9 +51,9 @@ void DefineAccelerators(bool idle) {
     EZ_DEFACCEL(MainFormName, AcceleratorTable(idle));
 }
 
-void ClearGame(int firstBoxId) {
-    for (int box = firstBoxId; box <= firstBoxId + 25; box += 5)
-        EZ_SETTEXT(MainFormName, box, "");
+void ClearGame(int row) {
+    for (int k = 0; k < NumbersPerGame; ++k)
+        EZ_SETTEXT(MainFormName, NumberBoxId(row, k), "");
 }
 
 void ClearAllGames() {
@@ -61,7 +61,7 @@ void ClearAllGames() {
                           "(This action cannot be undone)", 2, 0);
     if (answer != 1) return;
     for (int row = 0; row < GameRows; ++row)
-        ClearGame(NumberBoxId(row, 0));
+        ClearGame(row);
 }
 
 void HandleCommand(int id, int code) {
@@ -92,7 +92,7 @@ void HandleCommand(int id, int code) {
         return;
     }
     if (int row = ClearedRow(id); row >= 0) {
-        ClearGame(NumberBoxId(row, 0));
+        ClearGame(row);
         UpdateStartButton();
     }
 }
