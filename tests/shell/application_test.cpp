@@ -8,7 +8,6 @@
 #include "msgbox/message_box.h"
 #include "platform/single_instance.h"
 #include "settings/file_paths.h"
-#include "shell/kit_setup.h"
 #include "support/gui_test.h"
 #include "window/control_ids.h"
 #include "window/main_window.h"
@@ -43,13 +42,14 @@ TEST_F(ShellTest, FilePathsBesideTheProgram) {
     EXPECT_EQ(SettingsFilePath, deep + "QV2.ini") << "never cut here";
 }
 
+// The fixture sets the kit up as the program does.
 TEST_F(ShellTest, NumberedFontsAndColours) {
-    DefineFonts();
-    DefineColors();
     EXPECT_FALSE(kit::NumberedFont(6).bold());
     EXPECT_TRUE(kit::NumberedFont(7).bold());
     EXPECT_EQ(kit::NumberedFont(6).pixelSize(), kit::NumberedFont(7).pixelSize());
     EXPECT_GT(kit::NumberedFont(8).pixelSize(), kit::NumberedFont(7).pixelSize());
+    EXPECT_TRUE(kit::NumberedFont(10).bold());
+    EXPECT_GT(kit::NumberedFont(10).pixelSize(), kit::NumberedFont(7).pixelSize());
     // Packed values hold blue in the high byte and red in the low one.
     EXPECT_EQ(kit::KitColor(36), QColor(0xFC, 0xFC, 0xFE));
     EXPECT_EQ(kit::KitColor(40), QColor(0xE3, 0xD5, 0x1C));

@@ -2,6 +2,7 @@
 
 #include "kit/help_window.h"
 #include "kit/kit_access.h"
+#include "shell/kit_setup.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -96,10 +97,7 @@ void GuiTest::SetUp() {
     programFolder_ = folder_->path().toStdString() + "/";
     kit::SetProgramFolder(programFolder_);
     kit::SetFormShownHook(OnFormShown);
-    EZ_ALLOWCOMMANDEVENTS(1);
-    EZ_ALLOWNOTIFYEVENTS(1);
-    EZ_ALLOWKEYEVENTS(1);
-    EZ_ALLOWCURSOREVENTS(1);
+    SetUpKit();
 }
 
 void GuiTest::TearDown() {

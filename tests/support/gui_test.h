@@ -3,9 +3,9 @@
 //
 // Derive a test from qvtest::GuiTest. Before the first test it sets QT_QPA_PLATFORM=offscreen
 // and creates the process's one QApplication; before every test it gives the kit a fresh start
-// (no forms, fonts, colours, pictures or callbacks), a temporary program folder that
-// EZ_APPPATH() answers, and the event kinds the program turns on at start (command, notify,
-// key and cursor events).
+// (no forms, pictures or callbacks), a temporary program folder that EZ_APPPATH() answers, and
+// the kit set up as the program sets it up at start (SetUpKit: cell, event kinds, fonts and
+// colours).
 //
 //   class MessageBoxTest : public qvtest::GuiTest {
 //   protected:

@@ -173,10 +173,6 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         UseCallbacks(RecordEvent, Design);
-        // As the program sets the kit up before it creates the window.
-        EZ_DEFCHARSIZEA(8, 16);
-        EZ_DEFFONT(6, "Tahoma", 8, "L+V");
-        EZ_DEFFONT(7, "Tahoma", 8, "BV");
         CreateMainWindow();
         form = qvtest::FindForm(MainFormName);
         ASSERT_NE(form, nullptr);
