@@ -9,6 +9,7 @@
 #include "kit/fonts.h"
 #include "kit/form_registry.h"
 #include "kit/form_window.h"
+#include "kit/kit_access.h"
 #include "kit/pictures.h"
 #include "kit/run_loop.h"
 #include "kit/text.h"

@@ -27,7 +27,7 @@ void SetProgramFolder(std::string folder);
 void SetFormShownHook(std::function<void(const std::string& form)> hook);
 
 QWidget* FormWidget(std::string_view form); // nullptr when not loaded
-QWidget* ControlWidget(std::string_view form, int id);
+QWidget* ControlWidget(std::string_view form, int id); // nullptr when either is gone
 bool IsModalForm(std::string_view form);
 
 } // namespace kit

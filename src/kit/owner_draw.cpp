@@ -5,6 +5,7 @@
 #include "kit/ez.h"
 #include "kit/fonts.h"
 #include "kit/form_registry.h"
+#include "kit/kit_access.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -5,6 +5,7 @@
 #include "kit/fonts.h"
 #include "kit/form_registry.h"
 #include "kit/help_window.h"
+#include "kit/kit_access.h"
 
 #include <QApplication>
 #include <QEventLoop>
