@@ -9,6 +9,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace kit {
+
 namespace {
 
 class HelpWindow : public QWidget {
@@ -88,3 +90,5 @@ std::string HelpWindowPage() {
 void CloseHelpWindow() {
     delete TheHelpWindow();
 }
+
+} // namespace kit

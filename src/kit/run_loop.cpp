@@ -48,7 +48,7 @@ int EZ_GUIRUN(int& argc, char** argv, EZStartProc start, EZEventProc event, EZDe
         kit::RunningLoop() = &loop;
         loop.exec();
     }
-    CloseHelpWindow();
+    kit::CloseHelpWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

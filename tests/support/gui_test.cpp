@@ -106,7 +106,7 @@ void GuiTest::TearDown() {
     Answers().clear();
     TestTimers().reset();
     kit::ResetKit();
-    CloseHelpWindow();
+    kit::CloseHelpWindow();
     ProcessEvents();
 }
 
