@@ -77,7 +77,7 @@ bool HoldInstanceLock(const std::string& lockName, const std::string& windowTitl
 
 void ReleaseInstanceLock(const std::string& lockName) {
     const QString name = SocketName(lockName);
-    for (auto* server : QCoreApplication::instance()->findChildren<QLocalServer*>(
-             Qt::FindDirectChildrenOnly))
+    for (auto* server :
+         QCoreApplication::instance()->findChildren<QLocalServer*>(Qt::FindDirectChildrenOnly))
         if (server->serverName() == name) delete server;
 }

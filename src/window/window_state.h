@@ -25,7 +25,9 @@ struct WindowState {
 
 inline WindowState SharedState;
 
-inline void ResetWindowState() { SharedState = WindowState(); }
+inline void ResetWindowState() {
+    SharedState = WindowState();
+}
 
 // The handlers' names for its parts.
 inline SimulationOptions& Options = SharedState.Options;
