@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kStartStopButton = 810;
-
 void ReportInterruption(SimulationTotals& totals, WindowBinding& window) {
     window.StopResultsTimer();
     RefreshResults(totals, window);

@@ -43,7 +43,7 @@ bool HandleKey(const Owner& owner, QWidget* widget, const QKeyEvent& event) {
     const int virtualKey = VirtualKeyOf(event);
     if (virtualKey == 0) return false;
     if (const AccelKey* key = TableKey(*form, virtualKey, event.modifiers())) {
-        if (Switches().command) RaiseEvent(form->name, key->command, 1, 0);
+        if (Switches().command) RaiseEvent(form->name, key->command, EZCode::Click, 0);
         return true;
     }
     if (virtualKey == kF4Key && event.modifiers().testFlag(Qt::AltModifier)) {
@@ -52,7 +52,7 @@ bool HandleKey(const Owner& owner, QWidget* widget, const QKeyEvent& event) {
     }
     int value = virtualKey;
     if (Switches().key || form->keyEvents) {
-        value = RaiseEvent(form->name, owner.id, 30, virtualKey);
+        value = RaiseEvent(form->name, owner.id, EZCode::Key, virtualKey);
         if (form->removed || !widget->isVisible()) return true;
         if (value == 0) return true; // the handler swallowed the key
     }
@@ -66,7 +66,7 @@ bool HandleKey(const Owner& owner, QWidget* widget, const QKeyEvent& event) {
 
 void AnswerTooltip(const Owner& owner, QWidget* widget, const QHelpEvent& event) {
     TooltipAnswer().clear();
-    RaiseEvent(owner.form->name, owner.id, 8, 0);
+    RaiseEvent(owner.form->name, owner.id, EZCode::TooltipRequest, 0);
     if (owner.form->removed) return;
     if (TooltipAnswer().empty())
         QToolTip::hideText();
@@ -93,7 +93,8 @@ class ControlEvents : public QObject {
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             if (owner->id != 0 && RaisesFocusEvents(*owner))
-                RaiseEvent(owner->form->name, owner->id, type == QEvent::FocusIn ? 3 : 4, 0);
+                RaiseEvent(owner->form->name, owner->id,
+                           type == QEvent::FocusIn ? EZCode::FocusReceived : EZCode::FocusLost, 0);
             return false;
         default: {
             // Only controls registered for tooltips show one, with the text asked for now.

@@ -51,7 +51,8 @@ void EZ_SETTEXT(std::string_view form, int id, std::string_view text) {
     control->text = std::string(text);
     kit::ShowControlText(*control);
     // A written edit box reports the change before the write returns, as typing does.
-    if (control->kind == kit::ControlKind::Text) kit::RaiseEvent(std::string(form), id, 6, 0);
+    if (control->kind == kit::ControlKind::Text)
+        kit::RaiseEvent(std::string(form), id, EZCode::TextChanged, 0);
 }
 
 std::string EZ_GETTEXT(std::string_view form, int id) {

@@ -42,7 +42,8 @@ std::string_view LettersOf(std::string_view property) {
 }
 
 void RaiseOnClick(QAbstractButton* button, const std::string& form, int id) {
-    QObject::connect(button, &QAbstractButton::clicked, [form, id] { RaiseEvent(form, id, 1, 0); });
+    QObject::connect(button, &QAbstractButton::clicked,
+                     [form, id] { RaiseEvent(form, id, EZCode::Click, 0); });
 }
 
 // What a user may type into an edit box. The length limit stops typing only: a text the
@@ -253,8 +254,9 @@ void EZ_TEXT(int id, float col, float row, float width, float height, std::strin
     kit::PutTextLineTwoPixelsDown(*edit);
     edit->setValidator(
         new kit::TypingRule(kit::HasPropertyLetter(property, 'N'), kit::MaxLengthOf(property), edit));
-    QObject::connect(edit, &QLineEdit::textEdited,
-                     [form = kit::DesignedFormName(), id] { kit::RaiseEvent(form, id, 6, 0); });
+    QObject::connect(edit, &QLineEdit::textEdited, [form = kit::DesignedFormName(), id] {
+        kit::RaiseEvent(form, id, EZCode::TextChanged, 0);
+    });
     kit::AddControl(kit::ControlKind::Text, id, col, row, width, height, text, property, edit);
 }
 

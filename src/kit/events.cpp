@@ -1,6 +1,7 @@
 #include "kit/events.h"
 
 #include "kit/form_registry.h"
+#include "kit/kit_access.h"
 
 namespace kit {
 

@@ -15,7 +15,6 @@ struct EventSwitches {
 };
 
 EventSwitches& Switches();
-void SetCallbacks(EZEventProc event, EZDesignProc design);
 void CallDesign(const std::string& form);
 
 // Raises (form, id, code, value) and returns value as the handler left it. Events for a form

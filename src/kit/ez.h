@@ -8,22 +8,41 @@
 // Everything runs on the one GUI thread; events reach the event callback as
 // (form, ID, code, value, cancel), where the handler may rewrite value.
 //
-// Event codes: 0 close, 1 click or command, 3 focus received, 4 focus lost, 6 text changed,
-// 7 timer tick, 8 tooltip request, 30 key (value: Windows key code), 85-87 loading,
-// 89 drag, 300 owner-draw (value: a drawing handle for the EZ_DRAW operations).
+// Event codes are named in EZCode below; code and handlers use those names.
 //
 // Every control is a widget named "FORM:ID" whose accessible name is its text, or the name
 // EZ_SETACCESSIBLENAME gave it; a form's window is named after the form and titled with its
 // caption. An operation that names a form or control no longer loaded does nothing (reads give
 // "" or 0), so a long run may go on writing to a window the user closed.
 //
-// Keys in code 30 are Windows virtual-key codes (13 Enter, 9 Tab, 27 Escape, letters and
+// Keys in key events are Windows virtual-key codes (13 Enter, 9 Tab, 27 Escape, letters and
 // digits their upper-case ASCII codes, 112 F1 ...). A handler that turns the value into 9 moves
 // the focus on as Tab does; one that turns it into 0 swallows the key. A key in the form's key
-// table raises its command (code 1) instead and goes no further. Alt+F4 closes the form.
+// table raises its command (a click event) instead and goes no further. Alt+F4 closes the form.
 
 #include <string>
 #include <string_view>
+
+// The notes beside the declarations stand in one column, which clang-format would not keep.
+// clang-format off
+
+// Event codes
+
+namespace EZCode {
+inline constexpr int Close = 0;           // the form closes; when the system asked, cancel keeps it
+inline constexpr int Click = 1;           // a click, or a command from a key table
+inline constexpr int FocusReceived = 3;
+inline constexpr int FocusLost = 4;
+inline constexpr int TextChanged = 6;     // also raised by EZ_SETTEXT on an edit box
+inline constexpr int TimerTick = 7;       // the ID is the timer's
+inline constexpr int TooltipRequest = 8;  // answered by EZ_SETTOOLTIP
+inline constexpr int Key = 30;            // value: the Windows key code, which may be replaced
+inline constexpr int Loading = 85;        // before the design callback
+inline constexpr int Shown = 86;          // once the form is shown
+inline constexpr int Loaded = 87;         // after the design callback
+inline constexpr int Drag = 89;           // the pointer pressed on the form itself
+inline constexpr int OwnerDraw = 300;     // value: a drawing handle for the EZ_DRAW operations
+} // namespace EZCode
 
 // Run loop and events
 
@@ -152,3 +171,5 @@ void EZ_DRAW3DBUTTON(std::string_view form, int id, int handle, int face, int te
 void EZ_DRAW3DBUTTONRR(std::string_view form, int id, int handle, int face, int text, int font);
 void EZ_DRAW3DBUTTONE(std::string_view form, int id, int handle, int face, int text, int font);
 void EZ_DRAWCOLORBUTTON(std::string_view form, int id, int handle, int face, int text, int font);
+
+// clang-format on

@@ -1,6 +1,7 @@
 #include "kit/form_registry.h"
 
 #include "kit/form_window.h"
+#include "kit/kit_access.h"
 
 #include <QEventLoop>
 #include <QTimer>

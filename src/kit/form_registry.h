@@ -63,7 +63,6 @@ using FormPtr = std::shared_ptr<Form>;
 FormPtr FindForm(std::string_view name);
 Control* FindControl(Form& form, int id);
 Control* FindControl(std::string_view form, int id);
-QWidget* ControlWidget(std::string_view form, int id); // nullptr when either is gone
 void AddForm(FormPtr form);
 void RemoveForm(Form& form);     // stops its timers, hides it and deletes its window later
 std::vector<FormPtr> AllForms(); // in creation order

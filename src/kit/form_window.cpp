@@ -72,7 +72,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !Switches().cursor) return;
     pressPosition_ = event->globalPosition().toPoint();
-    if (auto owner = OwnerOf(this)) RaiseEvent(owner->form->name, 0, 89, 0);
+    if (auto owner = OwnerOf(this)) RaiseEvent(owner->form->name, 0, EZCode::Drag, 0);
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event) {

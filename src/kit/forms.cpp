@@ -9,6 +9,7 @@
 #include "kit/fonts.h"
 #include "kit/form_registry.h"
 #include "kit/form_window.h"
+#include "kit/kit_access.h"
 #include "kit/pictures.h"
 #include "kit/run_loop.h"
 #include "kit/shared_palettes.h"
@@ -64,7 +65,7 @@ void UnloadForm(const std::string& name, CloseRequest request) {
     if (!form || form->unloading) return;
     form->unloading = true;
     int cancel = 0;
-    RaiseEvent(name, 0, 0, 0, &cancel);
+    RaiseEvent(name, 0, EZCode::Close, 0, &cancel);
     if (form->removed) return;
     if (request == CloseRequest::FromWindowSystem && cancel != 0) {
         form->unloading = false;
@@ -112,14 +113,14 @@ void EZ_FORM(std::string_view name, std::string_view parent, std::string_view ca
     kit::AddForm(form);
     kit::CurrentLayer() = 0;
 
-    if (!kit::RaiseLoading(form, 85)) return;
+    if (!kit::RaiseLoading(form, EZCode::Loading)) return;
     kit::PushDesignedForm(form->name);
     kit::CallDesign(form->name);
     kit::PopDesignedForm();
-    if (form->removed || !kit::RaiseLoading(form, 87)) return;
+    if (form->removed || !kit::RaiseLoading(form, EZCode::Loaded)) return;
     form->window->show();
     form->window->activateWindow();
-    if (!kit::RaiseLoading(form, 86)) return;
+    if (!kit::RaiseLoading(form, EZCode::Shown)) return;
     if (kit::ShownHook()) kit::ShownHook()(form->name);
     if (form->removed || !form->modal) return;
     QEventLoop loop;

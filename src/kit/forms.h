@@ -1,10 +1,11 @@
 #pragma once
 // Loading and unloading forms.
 
-#include <functional>
 #include <string>
 
 namespace kit {
+
+class FormWindow;
 
 enum class CloseRequest { ByProgram, FromWindowSystem };
 
@@ -12,15 +13,6 @@ enum class CloseRequest { ByProgram, FromWindowSystem };
 // unload from inside the form's own handler is safe. A close from the window system is
 // refused when the handler sets cancel. Forms owned by it are unloaded first.
 void UnloadForm(const std::string& name, CloseRequest request);
-
-// Called once a form is shown and ready, before a modal form's loop starts.
-void SetFormShownHook(std::function<void(const std::string& form)> hook);
-
-} // namespace kit
-
-namespace kit {
-
-class FormWindow;
 
 // Centres a form on the form that owns it, or on the screen when it has none.
 void CentreForm(FormWindow& window);

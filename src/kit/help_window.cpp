@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace kit {
+
 namespace {
 
 // The program's window the help is about: the active one, else the form loaded first.
@@ -128,3 +130,5 @@ std::string HelpWindowPage() {
 void CloseHelpWindow() {
     delete TheHelpWindow();
 }
+
+} // namespace kit

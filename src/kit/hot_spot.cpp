@@ -15,7 +15,7 @@ void HotSpot::mousePressEvent(QMouseEvent* event) {
 
 void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        RaiseEvent(form_, id_, 1, 0);
+        RaiseEvent(form_, id_, EZCode::Click, 0);
 }
 
 } // namespace kit

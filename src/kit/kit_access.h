@@ -26,8 +26,8 @@ void SetProgramFolder(std::string folder);
 // Called once a form is shown and ready (after its code 86), before a modal form's loop.
 void SetFormShownHook(std::function<void(const std::string& form)> hook);
 
-QWidget* FormWidget(std::string_view form); // nullptr when not loaded
-QWidget* ControlWidget(std::string_view form, int id);
+QWidget* FormWidget(std::string_view form);            // nullptr when not loaded
+QWidget* ControlWidget(std::string_view form, int id); // nullptr when either is gone
 bool IsModalForm(std::string_view form);
 
 } // namespace kit

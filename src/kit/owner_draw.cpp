@@ -5,6 +5,7 @@
 #include "kit/ez.h"
 #include "kit/fonts.h"
 #include "kit/form_registry.h"
+#include "kit/kit_access.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -141,7 +142,8 @@ OwnerDrawnButton::OwnerDrawnButton() {
 void OwnerDrawnButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     ScopedHandle handle(painter, *this);
-    if (auto owner = OwnerOf(this)) RaiseEvent(owner->form->name, owner->id, 300, handle.value());
+    if (auto owner = OwnerOf(this))
+        RaiseEvent(owner->form->name, owner->id, EZCode::OwnerDraw, handle.value());
 }
 
 } // namespace kit

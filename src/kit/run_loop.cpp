@@ -6,6 +6,7 @@
 #include "kit/form_registry.h"
 #include "kit/chart_window.h"
 #include "kit/help_window.h"
+#include "kit/kit_access.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -48,7 +49,7 @@ int EZ_GUIRUN(int& argc, char** argv, EZStartProc start, EZEventProc event, EZDe
         kit::RunningLoop() = &loop;
         loop.exec();
     }
-    CloseHelpWindow();
+    kit::CloseHelpWindow();
     CloseChartWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;

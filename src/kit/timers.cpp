@@ -15,8 +15,9 @@ void EZ_STARTTIMER(std::string_view form, int id, float seconds) {
     QPointer<QTimer>& timer = owner->timers[id];
     if (!timer) {
         timer = new QTimer(owner->window);
-        QObject::connect(timer, &QTimer::timeout,
-                         [name = owner->name, id] { kit::RaiseEvent(name, id, 7, 0); });
+        QObject::connect(timer, &QTimer::timeout, [name = owner->name, id] {
+            kit::RaiseEvent(name, id, EZCode::TimerTick, 0);
+        });
     }
     timer->start(std::max(1, static_cast<int>(std::lround(seconds * 1000.0f))));
 }

@@ -168,7 +168,7 @@ void HandleMessageBoxEvent(const std::string& form, int id, int code, int& value
     const int sign = checked ? -1 : 1;
     const bool isButton = id >= kFirstButtonId && id <= kLastButtonId;
 
-    if (code == 30) {
+    if (code == EZCode::Key) {
         if (value == 27) {
             EndWith(form, kClosed * sign);
         } else if (value == 13) {
@@ -177,19 +177,19 @@ void HandleMessageBoxEvent(const std::string& form, int id, int code, int& value
         } else if (const int button = ButtonOfAccessKey(value); button > 0) {
             EndWith(form, button * sign);
         }
-    } else if (code == 0) {
+    } else if (code == EZCode::Close) {
         if (Box.MessageBoxResult == kShownMarker) Box.MessageBoxResult = kClosed * sign;
-    } else if (id == 0 && code == 86) {
+    } else if (id == 0 && code == EZCode::Shown) {
         const int first = Magnitude(Box.MessageBoxResult);
         if (first > 0 && first < 11) EZ_SETFOCUS(form, 10 + first);
         Box.MessageBoxResult = kShownMarker;
-    } else if (id == kCheckBoxId && code == 1) {
+    } else if (id == kCheckBoxId && code == EZCode::Click) {
         if (Box.FocusedButton != 0) EZ_SETFOCUS(form, 10 + Magnitude(Box.FocusedButton));
-    } else if (isButton && code == 1) {
+    } else if (isButton && code == EZCode::Click) {
         EndWith(form, (id - 10) * sign);
-    } else if (isButton && code == 300) {
+    } else if (isButton && code == EZCode::OwnerDraw) {
         DrawButton(form, id, value);
-    } else if (isButton && code == 3) {
+    } else if (isButton && code == EZCode::FocusReceived) {
         Box.FocusedButton = id - 10;
     }
 }

@@ -38,5 +38,5 @@ std::optional<std::string> HelpTopicPage(const std::string& helpFilePath, int to
 
 void HtmlHelp(const std::string& helpFilePath, int command, int topic) {
     if (command != kHelpContextCommand) return;
-    if (const auto page = HelpTopicPage(helpFilePath, topic)) ShowHelpWindow(*page);
+    if (const auto page = HelpTopicPage(helpFilePath, topic)) kit::ShowHelpWindow(*page);
 }

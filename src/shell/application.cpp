@@ -14,22 +14,14 @@ constexpr std::size_t kMaxHelpPath = 259;
 
 // The kit's start value means nothing to this program.
 void StartApplication(int /*value*/) {
-    EZ_DEFCHARSIZEA(8, 16);
-    EZ_DEFIMAGEFOLDER("Images");
-    EZ_ALLOWCOMMANDEVENTS(1);
-    EZ_ALLOWNOTIFYEVENTS(1);
-    EZ_ALLOWKEYEVENTS(1);
-    EZ_ALLOWCURSOREVENTS(1);
-    DefineFonts();
-    DefineColors();
+    SetUpKit();
     // With no form the kit's run loop returns at once and the program ends.
     if (InitApplication()) CreateMainWindow();
 }
 
 bool InitApplication() {
     if (IsAnotherCopyRunning(kInstanceLockName)) return false;
-    if (!HoldInstanceLock(kInstanceLockName, kMainWindowTitle)) return false;
-    EZ_DEFFONT(10, "Tahoma", 10, "BV");
+    if (!HoldInstanceLock(kInstanceLockName, MainWindowTitle)) return false;
     SetFilePaths(EZ_APPPATH());
     return true;
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 inline constexpr const char* kInstanceLockName = "Quorvane_2";
-inline constexpr const char* kMainWindowTitle = "Quorvane 2"; // how a second copy finds us
 
 void StartApplication(int value);       // start callback: set-up, then the main window
 bool InitApplication();                  // true when this copy may go on and open its window

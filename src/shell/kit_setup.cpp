@@ -12,10 +12,8 @@ struct FontDefinition {
 };
 
 constexpr FontDefinition kFonts[] = {
-    {6, "Tahoma", 8, "L+V"},
-    {7, "Tahoma", 8, "BV"},
-    {8, "Arial", 12, "BV"},
-    {9, "Webdings", 16, "L+SV"},
+    {6, "Tahoma", 8, "L+V"},     {7, "Tahoma", 8, "BV"},   {8, "Arial", 12, "BV"},
+    {9, "Webdings", 16, "L+SV"}, {10, "Tahoma", 10, "BV"},
 };
 
 struct SystemColorDefinition {
@@ -35,8 +33,6 @@ constexpr FixedColorDefinition kFixedColors[] = {
     {40, 0x1CD5E3}, {41, 0xBC8943}, {42, 0x6C6AB7}, {43, 0xDD4489},
 };
 
-} // namespace
-
 void DefineFonts() {
     for (const FontDefinition& font : kFonts)
         EZ_DEFFONT(font.number, font.face, font.points, font.property);
@@ -46,4 +42,17 @@ void DefineColors() {
     for (const SystemColorDefinition& color : kSystemColors)
         EZ_DEFSYSTEMCOLOR(color.number, color.systemColor);
     for (const FixedColorDefinition& color : kFixedColors) EZ_DEFCOLORL(color.number, color.value);
+}
+
+} // namespace
+
+void SetUpKit() {
+    EZ_DEFCHARSIZEA(8, 16);
+    EZ_DEFIMAGEFOLDER("Images");
+    EZ_ALLOWCOMMANDEVENTS(1);
+    EZ_ALLOWNOTIFYEVENTS(1);
+    EZ_ALLOWKEYEVENTS(1);
+    EZ_ALLOWCURSOREVENTS(1);
+    DefineFonts();
+    DefineColors();
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int ClickCode = 1, TooltipCode = 8, OwnerDrawCode = 300;
-
 struct PageButton {
     int id;
     int layer;
@@ -27,38 +25,39 @@ constexpr PageButton PageButtons[] = {
 // The caption says what a click does: "Start" starts a run, anything else stops it.
 void HandleStartStop(int code) {
     bool idle = EZ_GETTEXT(MainFormName, StartStopButtonId) == "Start";
-    if (code == ClickCode) {
+    if (code == EZCode::Click) {
         if (idle)
             RunSimulationInWindow();
         else
             StopRequested = 1;
     }
-    if (code == TooltipCode) EZ_SETTOOLTIP(idle ? "Start the simulation" : "Stop the simulation");
+    if (code == EZCode::TooltipRequest)
+        EZ_SETTOOLTIP(idle ? "Start the simulation" : "Stop the simulation");
 }
 
 void HandlePageButton(const PageButton& button, int code) {
-    if (code == ClickCode) {
+    if (code == EZCode::Click) {
         ShowLayer(button.layer);
         EZ_SETFOCUS(MainFormName, button.focus);
     }
-    if (code == TooltipCode) EZ_SETTOOLTIP(button.tooltip);
+    if (code == EZCode::TooltipRequest) EZ_SETTOOLTIP(button.tooltip);
 }
 
 void HandleHelpButton(int code) {
-    if (code == ClickCode) ShowHelpTopic();
-    if (code == TooltipCode) EZ_SETTOOLTIP("Quorvane 2 Help");
+    if (code == EZCode::Click) ShowHelpTopic();
+    if (code == EZCode::TooltipRequest) EZ_SETTOOLTIP("Quorvane 2 Help");
 }
 
 // The hot spots lie over the skin's own glyphs: they take clicks and show tooltips only.
 void HandleHotSpot(int id, int code) {
     bool minimize = id == MinimizeHotSpotId;
-    if (code == ClickCode) {
+    if (code == EZCode::Click) {
         if (minimize)
             EZ_MINIMIZEFORM(MainFormName);
         else
             EZ_UNLOADFORM(MainFormName);
     }
-    if (code == TooltipCode) EZ_SETTOOLTIP(minimize ? "Minimize" : "Close");
+    if (code == EZCode::TooltipRequest) EZ_SETTOOLTIP(minimize ? "Minimize" : "Close");
 }
 
 bool HandleOwnerDrawnButton(int id, int code, int& value) {
@@ -75,7 +74,7 @@ bool HandleOwnerDrawnButton(int id, int code, int& value) {
     }
     EnterMovesOn(code, value);
     // Raised white face, black caption in font 6: whatever the caption is now, "Start" or "Stop".
-    if (code == OwnerDrawCode) EZ_DRAW3DBUTTONRR(MainFormName, id, value, 15, 0, 6);
+    if (code == EZCode::OwnerDraw) EZ_DRAW3DBUTTONRR(MainFormName, id, value, 15, 0, 6);
     return true;
 }
 

@@ -14,12 +14,11 @@
 #include "window/window_state.h"
 
 void RouteMainWindowEvent(int id, int code, int& value, int&) {
-    constexpr int TimerTickCode = 7, DragCode = 89;
     if (id == 0) {
         HandleFormEvent(code);
-        if (code == DragCode) EZ_DRAGFORM(MainFormName);
+        if (code == EZCode::Drag) EZ_DRAGFORM(MainFormName);
     } else if (id == ResultsTimerId) {
-        if (code == TimerTickCode) {
+        if (code == EZCode::TimerTick) {
             RefreshResults(Totals, MainWindowBinding());
             RefreshMoneyChart();
         }

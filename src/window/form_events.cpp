@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int ClosingCode = 0, ReadyCode = 86, LoadedCode = 87;
-
 void OnLoaded() {
     WindowClosed = false;
     CurrentLayer = GamesLayer;
@@ -37,13 +35,13 @@ void OnClosing() {
 
 void HandleFormEvent(int code) {
     switch (code) {
-    case LoadedCode:
+    case EZCode::Loaded:
         OnLoaded();
         break;
-    case ReadyCode:
+    case EZCode::Shown:
         OnReady();
         break;
-    case ClosingCode:
+    case EZCode::Close:
         OnClosing();
         break;
     }

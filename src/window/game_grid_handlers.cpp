@@ -24,14 +24,14 @@ bool IsNumberBox(int id) {
 }
 
 void HandleQuickPickEvent(int checkboxId, int code, int& value) {
-    if (code == 1) ApplyQuickPick(checkboxId);
-    if (code == 8) EZ_SETTOOLTIP("Check to make this game a Quick Pick");
+    if (code == EZCode::Click) ApplyQuickPick(checkboxId);
+    if (code == EZCode::TooltipRequest) EZ_SETTOOLTIP("Check to make this game a Quick Pick");
     EnterMovesOn(code, value);
 }
 
 void HandleNumberBoxEvent(int boxId, int code, int& value) {
-    if (code == 3) ShowFocusColours(boxId);
-    if (code == 4) LeaveNumberBox(boxId);
+    if (code == EZCode::FocusReceived) ShowFocusColours(boxId);
+    if (code == EZCode::FocusLost) LeaveNumberBox(boxId);
     EnterMovesOn(code, value);
 }
 

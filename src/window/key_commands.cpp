@@ -54,9 +54,9 @@ void DefineAccelerators(bool idle) {
     EZ_DEFACCEL(MainFormName, AcceleratorTable(idle));
 }
 
-void ClearGame(int firstBoxId) {
-    for (int box = firstBoxId; box <= firstBoxId + 25; box += 5)
-        EZ_SETTEXT(MainFormName, box, "");
+void ClearGame(int row) {
+    for (int k = 0; k < NumbersPerGame; ++k)
+        EZ_SETTEXT(MainFormName, NumberBoxId(row, k), "");
 }
 
 void ClearAllGames() {
@@ -64,11 +64,11 @@ void ClearAllGames() {
                           "(This action cannot be undone)", 2, 0);
     if (answer != 1) return;
     for (int row = 0; row < GameRows; ++row)
-        ClearGame(NumberBoxId(row, 0));
+        ClearGame(row);
 }
 
 void HandleCommand(int id, int code) {
-    if (code != 1) return;
+    if (code != EZCode::Click) return;
     // These three read or replace the games, and their boxes may ask first: the box being
     // edited is checked before, so its message never meets theirs.
     if (id == ClearAllCommand || id == GenerateCommand || id == StartCommand) SettleEditedBox();
@@ -98,7 +98,7 @@ void HandleCommand(int id, int code) {
         return;
     }
     if (int row = ClearedRow(id); row >= 0) {
-        ClearGame(NumberBoxId(row, 0));
+        ClearGame(row);
         UpdateStartButton();
     }
 }

@@ -10,8 +10,8 @@
 std::string AcceleratorTable(bool idle);
 void DefineAccelerators(bool idle);
 
-void ClearGame(int firstBoxId); // empties the six boxes of one row; its Quick Pick stays
-void ClearAllGames();           // asks first; empties every row on Yes
+void ClearGame(int row); // empties the six boxes of row 0..9; its Quick Pick stays
+void ClearAllGames();    // asks first; empties every row on Yes
 
 // A command from the key table (code 1); anything else is ignored.
 void HandleCommand(int id, int code);

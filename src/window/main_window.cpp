@@ -10,7 +10,7 @@ void CreateMainWindow() {
     EZ_COLOR(-1, -1);
     EZ_ALLOWLOADINGEVENT(2);
     // 60.75 x 17.125 cells are the skin's 486 x 274 pixels.
-    EZ_FORM(MainFormName, "", "Quorvane 2", 0, 0, 60.75f, 17.125f, "C");
+    EZ_FORM(MainFormName, "", MainWindowTitle, 0, 0, 60.75f, 17.125f, "C");
     // The window keeps its face; the picture is no longer needed.
     EZ_FREEIMAGE(skin);
 }

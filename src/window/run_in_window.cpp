@@ -1,5 +1,8 @@
 #include "window/run_in_window.h"
 
+#include <algorithm>
+
+#include "core/results.h"
 #include "core/run.h"
 #include "core/start_rule.h"
 #include "kit/ez.h"
@@ -14,6 +17,17 @@
 #include "window/window_state.h"
 
 namespace {
+
+// The run writes the window's controls by ID: they must be the window's own, in the order of
+// the results it writes.
+constexpr int ResultLabelIds[] = {
+    DrawCountLabelId,     YearsLabelId,         MatchCountLabelId(3),   MatchMoneyLabelId(3),
+    MatchCountLabelId(4), MatchMoneyLabelId(4), MatchCountLabelId(5),   MatchMoneyLabelId(5),
+    MatchCountLabelId(6), MatchMoneyLabelId(6), FavoritesWonLabelId,    QuickPicksWonLabelId,
+    TotalWonLabelId,      TotalSpentLabelId,    ReturnPerDollarLabelId, BankValueLabelId};
+static_assert(std::ranges::equal(kResultLabels, ResultLabelIds));
+static_assert(kCostLineLabel == ReturnPerDollarCaptionId);
+static_assert(kStartStopButton == StartStopButtonId);
 
 class MainWindowRunBinding final : public WindowBinding {
   public:

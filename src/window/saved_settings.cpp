@@ -8,10 +8,11 @@
 #include "settings/window_placement.h"
 #include "window/control_ids.h"
 #include "window/game_grid_controls.h"
+#include "window/program_version.h"
 
 void LoadSettings(SimulationOptions& options) {
     const ProfileFile settings = LoadSettingsProfile(SettingsFilePath);
-    EZ_SETTEXT(MainFormName, VersionLineId, std::string("Version ") + "2.0" + ".2");
+    EZ_SETTEXT(MainFormName, VersionLineId, std::string("Version ") + ProgramVersion);
     // Each box shows its value as the box bounds it (a stored LowNumber of 0 shows 1), so what
     // a box shows is what a run uses; its change event then finds the value already bounded.
     options = ReadOptions(settings);

@@ -23,9 +23,9 @@ bool AffectsStartRule(int id) {
 
 void HandleOptionBoxEvent(int id, int code) {
     auto field = static_cast<OptionField>(id);
-    if (code == 3) ShowFocusColours(id);
-    if (code == 6) ApplyOptionText(field, EZ_GETTEXT(MainFormName, id), Options);
-    if (code == 4) LeaveSettingsField(id);
+    if (code == EZCode::FocusReceived) ShowFocusColours(id);
+    if (code == EZCode::TextChanged) ApplyOptionText(field, EZ_GETTEXT(MainFormName, id), Options);
+    if (code == EZCode::FocusLost) LeaveSettingsField(id);
 }
 
 } // namespace
@@ -43,7 +43,7 @@ bool IsSettingsField(int id) {
 
 void HandleSettingsFieldEvent(int id, int code, int& value) {
     if (id == RecallNumbersCheckboxId) {
-        if (code == 1) Options.RecallNumbers = EZ_GETCHECK(MainFormName, id) != 0;
+        if (code == EZCode::Click) Options.RecallNumbers = EZ_GETCHECK(MainFormName, id) != 0;
     } else {
         HandleOptionBoxEvent(id, code);
     }

@@ -17,7 +17,9 @@ void UpdateStartButton() {
 
 void ApplyQuickPick(int checkboxId) {
     bool quickPick = EZ_GETCHECK(MainFormName, checkboxId) != 0;
-    for (int box = checkboxId + 5; box <= checkboxId + 30; box += 5) {
+    const int row = GameRowOf(checkboxId);
+    for (int k = 0; k < NumbersPerGame; ++k) {
+        const int box = NumberBoxId(row, k);
         if (quickPick)
             EZ_DISABLEC(MainFormName, box);
         else

@@ -46,13 +46,13 @@ TEST_F(ControlsTest, WritingABoxReportsTheChangeBeforeTheWriteReturns) {
     Load([](const std::string&) { EZ_TEXT(6, 1, 1, 10, 1.25, "", "EST"); });
     std::string seenDuringChange;
     OnEvent([&](const Event& event, int&) {
-        if (event.code == 6) seenDuringChange = EZ_GETTEXT("F", 6);
+        if (event.code == EZCode::TextChanged) seenDuringChange = EZ_GETTEXT("F", 6);
     });
     EZ_SETTEXT("F", 6, "2,964");
     EXPECT_EQ(seenDuringChange, "2,964");
-    EXPECT_EQ(Events(6).size(), 1u);
+    EXPECT_EQ(Events(EZCode::TextChanged).size(), 1u);
     qvtest::TypeText("F", 6, "1");
-    EXPECT_EQ(Events(6).size(), 2u);
+    EXPECT_EQ(Events(EZCode::TextChanged).size(), 2u);
     EXPECT_EQ(seenDuringChange, "2,9641");
 }
 
@@ -80,7 +80,7 @@ TEST_F(ControlsTest, CheckBoxesReportClicksByPointerAndSpaceButNotWhenWritten) {
     EZ_SETCHECK("F", 100, 5);
     EXPECT_EQ(EZ_GETCHECK("F", 100), 1);
     std::vector<int> clicks;
-    for (const Event& event : Events(1))
+    for (const Event& event : Events(EZCode::Click))
         clicks.push_back(event.id);
     EXPECT_EQ(clicks, (std::vector<int>{100, 100}));
 }
@@ -107,10 +107,10 @@ TEST_F(ControlsTest, EnablingAndTheEnabledQuery) {
     EZ_DISABLEC("F", 810);
     EXPECT_EQ(EZ_ISCONTROL("F", 810, "E"), 0);
     qvtest::Click("F", 810);
-    EXPECT_TRUE(Events(1).empty());
+    EXPECT_TRUE(Events(EZCode::Click).empty());
     EZ_ENABLEC("F", 810);
     qvtest::Click("F", 810);
-    EXPECT_EQ(Events(1).size(), 1u);
+    EXPECT_EQ(Events(EZCode::Click).size(), 1u);
 }
 
 TEST_F(ControlsTest, ColoursFollowTheTableAndMinusOneRestoresTheDefault) {

@@ -2,8 +2,6 @@
 
 #include "kit/ez.h"
 
-#include <QTimer>
-
 #include <chrono>
 
 namespace kittest {
@@ -18,12 +16,12 @@ TEST_F(DoEventsTest, TimerTicksAndAStopClickArriveDuringALongLoop) {
     int ticks = 0;
     bool stopRequested = false;
     OnEvent([&](const Event& event, int&) {
-        if (event.id == 3 && event.code == 7) ++ticks;
-        if (event.id == 810 && event.code == 1) stopRequested = true;
+        if (event.id == 3 && event.code == EZCode::TimerTick) ++ticks;
+        if (event.id == 810 && event.code == EZCode::Click) stopRequested = true;
     });
     EZ_FORM("QV", "", "Quorvane 2", 0, 0, 20, 10, "");
     EZ_STARTTIMER("QV", 3, 0.1f);
-    QTimer::singleShot(350, [] { qvtest::Click("QV", 810); });
+    qvtest::RunLater(350, [] { qvtest::Click("QV", 810); });
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     long long games = 0;
     while (!stopRequested && std::chrono::steady_clock::now() < giveUp) {
@@ -41,13 +39,13 @@ TEST_F(DoEventsTest, RestartingATimerReplacesItAndStoppingTwiceIsHarmless) {
     EZ_STARTTIMER("QV", 3, 100.0f);
     EZ_STARTTIMER("QV", 3, 0.01f);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (Events(7).empty() && std::chrono::steady_clock::now() < giveUp)
+    while (Events(EZCode::TimerTick).empty() && std::chrono::steady_clock::now() < giveUp)
         qvtest::ProcessEvents();
     EZ_STOPTIMER("QV", 3);
     EZ_STOPTIMER("QV", 3);
     EZ_STOPTIMER("QV", 4);
-    ASSERT_FALSE(Events(7).empty());
-    EXPECT_EQ(Events(7).front().id, 3);
+    ASSERT_FALSE(Events(EZCode::TimerTick).empty());
+    EXPECT_EQ(Events(EZCode::TimerTick).front().id, 3);
 }
 
 } // namespace

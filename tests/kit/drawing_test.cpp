@@ -29,7 +29,7 @@ TEST_F(DrawingTest, OwnerDrawnButtonsArePaintedThroughTheirHandleDuringCode300) 
     });
     int handleSeen = 0;
     OnEvent([&](const Event& event, int& value) {
-        if (event.code == 300) {
+        if (event.code == EZCode::OwnerDraw) {
             handleSeen = value;
             EZ_DRAW3DBUTTONRR("F", event.id, value, 12, 0, 6);
         }
@@ -84,7 +84,8 @@ TEST_F(DrawingTest, TooltipsAreAskedForWhenWantedAndOnlyForRegisteredControls) {
         EZ_TEXT(105, 4, 1, 3, 1.25, "", "CENST");
     });
     OnEvent([](const Event& event, int&) {
-        if (event.code == 8) EZ_SETTOOLTIP("Check to make this game a Quick Pick");
+        if (event.code == EZCode::TooltipRequest)
+            EZ_SETTOOLTIP("Check to make this game a Quick Pick");
     });
     EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
     for (int id : {100, 105}) {
@@ -92,8 +93,8 @@ TEST_F(DrawingTest, TooltipsAreAskedForWhenWantedAndOnlyForRegisteredControls) {
         QHelpEvent request(QEvent::ToolTip, QPoint(2, 2), control->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(control, &request);
     }
-    ASSERT_EQ(Events(8).size(), 1u);
-    EXPECT_EQ(Events(8).front().id, 100);
+    ASSERT_EQ(Events(EZCode::TooltipRequest).size(), 1u);
+    EXPECT_EQ(Events(EZCode::TooltipRequest).front().id, 100);
 }
 
 TEST_F(DrawingTest, AShapedFormIsFramelessPictureSizedAndOutlinedByThePicture) {

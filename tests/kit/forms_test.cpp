@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 namespace kittest {
@@ -57,12 +56,14 @@ TEST_F(FormsTest, LoadingEventsComeOnceInOrderWithTheControlsInPlace) {
     OnDesign(DesignLabelAndBox);
     bool controlsThereAtLoad = false;
     OnEvent([&](const Event& event, int&) {
-        if (event.code == 87) controlsThereAtLoad = qvtest::FindControl("F", 6) != nullptr;
+        if (event.code == EZCode::Loaded)
+            controlsThereAtLoad = qvtest::FindControl("F", 6) != nullptr;
     });
     EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
     std::vector<int> loading;
     for (const Event& event : Events())
-        if (event.id == 0 && event.code >= 85 && event.code <= 87) loading.push_back(event.code);
+        if (event.id == 0 && event.code >= EZCode::Loading && event.code <= EZCode::Loaded)
+            loading.push_back(event.code);
     EXPECT_EQ(loading, (std::vector<int>{85, 87, 86}));
     EXPECT_TRUE(controlsThereAtLoad);
 }
@@ -72,7 +73,7 @@ TEST_F(FormsTest, LoadingEventsCanBeTurnedOffForTheNextForm) {
     EZ_FORM("A", "", "A", 0, 0, 5, 5, "");
     EZ_FORM("B", "", "B", 0, 0, 5, 5, "");
     std::vector<std::string> ready;
-    for (const Event& event : Events(86))
+    for (const Event& event : Events(EZCode::Shown))
         ready.push_back(event.form);
     EXPECT_EQ(ready, std::vector<std::string>{"B"});
 }
@@ -80,14 +81,14 @@ TEST_F(FormsTest, LoadingEventsCanBeTurnedOffForTheNextForm) {
 TEST_F(FormsTest, ModalFormReturnsOnceUnloadedAndReportsItsCloseFirst) {
     OnDesign([](const std::string&) { EZ_BUTTON(11, 1, 1, 8, 1.5, "&OK", "TA"); });
     OnEvent([](const Event& event, int&) {
-        if (event.id == 11 && event.code == 1) EZ_UNLOADFORM(event.form);
+        if (event.id == 11 && event.code == EZCode::Click) EZ_UNLOADFORM(event.form);
     });
     EZ_FORM("MAIN", "", "Main", 0, 0, 30, 10, "");
     qvtest::ClickWhenShown("BOX", 11);
     EZ_FORM("BOX", "MAIN", "Box", 0, 0, 12, 4, "CMR");
     EXPECT_EQ(qvtest::FindForm("BOX"), nullptr);
-    ASSERT_FALSE(Events(0).empty());
-    EXPECT_EQ(Events(0).back().form, "BOX");
+    ASSERT_FALSE(Events(EZCode::Close).empty());
+    EXPECT_EQ(Events(EZCode::Close).back().form, "BOX");
     EXPECT_NE(qvtest::FindForm("MAIN"), nullptr);
 }
 
@@ -111,13 +112,13 @@ TEST_F(FormsTest, UnloadingDuringItsOwnHandlerOrALongRunIsHarmless) {
         EZ_BUTTON(11, 1, 3, 8, 1.5, "Close", "T");
     });
     OnEvent([](const Event& event, int&) {
-        if (event.id == 11 && event.code == 1) {
+        if (event.id == 11 && event.code == EZCode::Click) {
             EZ_UNLOADFORM(event.form);
             EZ_SETTEXT(event.form, 5, "after");
         }
     });
     EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
-    QTimer::singleShot(20, [] { qvtest::Click("F", 11); });
+    qvtest::RunLater(20, [] { qvtest::Click("F", 11); });
     for (int game = 0; game < 50'000'000 && qvtest::FindForm("F"); ++game) {
         EZ_SETTEXT("F", 5, "running");
         EZ_DOEVENTS(5);
@@ -158,7 +159,7 @@ TEST_F(FormsTest, EveryOperationOnAMissingFormOrControlDoesNothing) {
     EZ_GETSIZE("NOPE", width, height, 0);
     EXPECT_EQ(width, 0);
     EZ_UNLOADFORM("NOPE");
-    EXPECT_TRUE(Events(0).empty());
+    EXPECT_TRUE(Events(EZCode::Close).empty());
 }
 
 TEST_F(FormsTest, UserDataIsKeptPerFormAndIndex) {
@@ -185,7 +186,7 @@ TEST_F(FormsTest, PressingTheFaceOrALabelLetsTheProgramDragTheForm) {
         EZ_BUTTON(11, 1, 3, 8, 1.5, "OK", "T");
     });
     OnEvent([](const Event& event, int&) {
-        if (event.id == 0 && event.code == 89) EZ_DRAGFORM(event.form);
+        if (event.id == 0 && event.code == EZCode::Drag) EZ_DRAGFORM(event.form);
     });
     EZ_FORM("QV", "", "Quorvane 2", 0, 0, 20, 10, "");
     EZ_RESIZEFORM("QV", 10, 10, 20, 10, -1);
@@ -193,13 +194,13 @@ TEST_F(FormsTest, PressingTheFaceOrALabelLetsTheProgramDragTheForm) {
     const QPoint start = form->pos();
     qvtest::Click("QV", 11);
     QTest::mouseClick(qvtest::FindControl("QV", 5), Qt::LeftButton);
-    EXPECT_EQ(Events(89).size(), 1u);
+    EXPECT_EQ(Events(EZCode::Drag).size(), 1u);
     const QPoint grip = start + QPoint(150, 150);
     SendMouse(form, QEvent::MouseButtonPress, QPoint(150, 150), grip);
     SendMouse(form, QEvent::MouseMove, QPoint(150, 150), grip + QPoint(30, 20));
     SendMouse(form, QEvent::MouseButtonRelease, QPoint(180, 170), grip + QPoint(30, 20));
     SendMouse(form, QEvent::MouseMove, QPoint(150, 150), grip + QPoint(90, 90));
-    EXPECT_EQ(Events(89).size(), 2u);
+    EXPECT_EQ(Events(EZCode::Drag).size(), 2u);
     EXPECT_EQ(form->pos(), start + QPoint(30, 20));
     float col = 0, row = 0;
     EZ_GETPOS("QV", col, row, 0);
@@ -211,7 +212,7 @@ int closesSeen = 0;
 bool refuseClose = true;
 
 void RefusingHandler(const std::string&, int id, int code, int&, int& cancel) {
-    if (id == 0 && code == 0) {
+    if (id == 0 && code == EZCode::Close) {
         ++closesSeen;
         cancel = refuseClose ? 1 : 0;
     }
@@ -237,7 +238,7 @@ void StartWithOneForm(int) {
 }
 
 void UnloadOnTick(const std::string& form, int id, int code, int&, int&) {
-    if (id == 3 && code == 7) EZ_UNLOADFORM(form);
+    if (id == 3 && code == EZCode::TimerTick) EZ_UNLOADFORM(form);
 }
 
 TEST_F(FormsTest, GuiRunReturnsWhenNoFormIsLeft) {

@@ -35,28 +35,28 @@ TEST_F(HelpWindowTest, FollowsLocalLinksAndGoesBackAndForward) {
     const std::string games = WritePage(
         "14.html", "<a href=\"16.html\">Results</a> <a href=\"https://example.com/\">web</a>");
     const std::string results = WritePage("16.html", "Results page");
-    ShowHelpWindow(games);
-    EXPECT_EQ(HelpWindowPage(), games);
+    kit::ShowHelpWindow(games);
+    EXPECT_EQ(kit::HelpWindowPage(), games);
     auto* page = qobject_cast<QTextBrowser*>(Find("HELP:PAGE"));
     ASSERT_NE(page, nullptr);
     emit page->anchorClicked(QUrl("https://example.com/"));
-    EXPECT_EQ(HelpWindowPage(), games);
+    EXPECT_EQ(kit::HelpWindowPage(), games);
     emit page->anchorClicked(QUrl("16.html"));
-    EXPECT_EQ(HelpWindowPage(), results);
+    EXPECT_EQ(kit::HelpWindowPage(), results);
     EXPECT_EQ(Find("HELP")->windowTitle(), "16.html");
     QTest::mouseClick(Find("HELP:BACK"), Qt::LeftButton);
-    EXPECT_EQ(HelpWindowPage(), games);
+    EXPECT_EQ(kit::HelpWindowPage(), games);
     QTest::mouseClick(Find("HELP:FORWARD"), Qt::LeftButton);
-    EXPECT_EQ(HelpWindowPage(), results);
+    EXPECT_EQ(kit::HelpWindowPage(), results);
 }
 
 TEST_F(HelpWindowTest, OneWindowServesEveryPageAndAMissingPageShowsNothing) {
-    ShowHelpWindow(ProgramFolder() + "Help/99.html");
-    EXPECT_EQ(HelpWindowPage(), "");
+    kit::ShowHelpWindow(ProgramFolder() + "Help/99.html");
+    EXPECT_EQ(kit::HelpWindowPage(), "");
     EXPECT_EQ(Find("HELP"), nullptr);
-    ShowHelpWindow(WritePage("14.html", "Games"));
-    ShowHelpWindow(WritePage("17.html", "Options"));
-    EXPECT_EQ(HelpWindowPage(), ProgramFolder() + "17.html");
+    kit::ShowHelpWindow(WritePage("14.html", "Games"));
+    kit::ShowHelpWindow(WritePage("17.html", "Options"));
+    EXPECT_EQ(kit::HelpWindowPage(), ProgramFolder() + "17.html");
     int windows = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == "HELP") ++windows;
@@ -64,11 +64,11 @@ TEST_F(HelpWindowTest, OneWindowServesEveryPageAndAMissingPageShowsNothing) {
 }
 
 TEST_F(HelpWindowTest, EscapeClosesIt) {
-    ShowHelpWindow(WritePage("14.html", "Games"));
+    kit::ShowHelpWindow(WritePage("14.html", "Games"));
     qvtest::ProcessEvents();
     QTest::keyClick(Find("HELP:PAGE"), Qt::Key_Escape);
     qvtest::ProcessEvents();
-    EXPECT_EQ(HelpWindowPage(), "");
+    EXPECT_EQ(kit::HelpWindowPage(), "");
     EXPECT_EQ(Find("HELP"), nullptr);
 }
 
@@ -86,7 +86,7 @@ TEST_F(HelpWindowTest, OpensBesideTheProgramsWindowWhereThereIsRoomElseOverIt) {
         QWidget* program = qvtest::FindForm("QV");
         program->activateWindow();
         qvtest::ProcessEvents();
-        ShowHelpWindow(page);
+        kit::ShowHelpWindow(page);
         const QRect help = Find("HELP")->frameGeometry();
         const QRect near = program->frameGeometry();
         EXPECT_TRUE(program->screen()->availableGeometry().contains(help));
@@ -95,7 +95,7 @@ TEST_F(HelpWindowTest, OpensBesideTheProgramsWindowWhereThereIsRoomElseOverIt) {
                                                     : help.intersects(near);
         EXPECT_TRUE(placed) << "help at " << help.x() << "," << help.y() << ", program from "
                             << near.left() << " to " << near.right();
-        CloseHelpWindow();
+        kit::CloseHelpWindow();
         EZ_UNLOADFORM("QV");
         qvtest::ProcessEvents();
     }

@@ -52,12 +52,12 @@ TEST_F(KeysTest, ATableKeyRaisesItsCommandOnlyAndANewTableReplacesTheOld) {
     qvtest::PressKey("QV", Qt::Key_Escape);
     qvtest::PressKey("QV", Qt::Key_F1);
     std::vector<int> commands;
-    for (const Event& event : Events(1))
+    for (const Event& event : Events(EZCode::Click))
         commands.push_back(event.id);
     EXPECT_EQ(commands, (std::vector<int>{1105, 1510, 911}));
     // Keys outside the table reach the control as code 30; table keys never do.
     std::vector<int> keys;
-    for (const Event& event : Events(30))
+    for (const Event& event : Events(EZCode::Key))
         keys.push_back(event.value);
     EXPECT_EQ(keys, (std::vector<int>{112, 115}));
 }
@@ -69,16 +69,16 @@ TEST_F(KeysTest, KeyEventsCarryWindowsKeyCodes) {
                         Qt::Key_F12, Qt::Key_Delete})
         qvtest::PressKey("QV", key);
     std::vector<int> codes;
-    for (const Event& event : Events(30))
+    for (const Event& event : Events(EZCode::Key))
         codes.push_back(event.value);
     EXPECT_EQ(codes, (std::vector<int>{27, 13, 13, 65, 55, 123, 46}));
-    EXPECT_EQ(Events(30).front().id, 105);
+    EXPECT_EQ(Events(EZCode::Key).front().id, 105);
 }
 
 TEST_F(KeysTest, EnterRewrittenAsTabMovesOnSkippingDisabledAndHiddenControls) {
     LoadGrid();
     OnEvent([](const Event& event, int& value) {
-        if (event.code == 30 && value == 13) value = 9;
+        if (event.code == EZCode::Key && value == 13) value = 9;
     });
     qvtest::Focus("QV", 105);
     ClearEvents();
@@ -90,9 +90,10 @@ TEST_F(KeysTest, EnterRewrittenAsTabMovesOnSkippingDisabledAndHiddenControls) {
     // The box left reports losing the focus, so Enter both moves on and checks the box.
     std::vector<std::pair<int, int>> focus;
     for (const Event& event : Events())
-        if (event.code == 3 || event.code == 4) focus.emplace_back(event.id, event.code);
-    EXPECT_EQ(focus.front(), std::make_pair(105, 4));
-    EXPECT_EQ(focus[1], std::make_pair(115, 3));
+        if (event.code == EZCode::FocusReceived || event.code == EZCode::FocusLost)
+            focus.emplace_back(event.id, event.code);
+    EXPECT_EQ(focus.front(), std::make_pair(105, EZCode::FocusLost));
+    EXPECT_EQ(focus[1], std::make_pair(115, EZCode::FocusReceived));
 }
 
 TEST_F(KeysTest, LayerSwitchMovesTheFocusOnceToAControlThatStaysShown) {
@@ -112,16 +113,18 @@ TEST_F(KeysTest, LayerSwitchMovesTheFocusOnceToAControlThatStaysShown) {
     EZ_DISPLAYLAYER("QV", 2, 32);
     std::vector<std::pair<int, int>> focus;
     for (const Event& event : Events())
-        if (event.code == 3 || event.code == 4) focus.emplace_back(event.id, event.code);
-    EXPECT_EQ(focus, (std::vector<std::pair<int, int>>{{105, 4}, {810, 3}}));
+        if (event.code == EZCode::FocusReceived || event.code == EZCode::FocusLost)
+            focus.emplace_back(event.id, event.code);
+    EXPECT_EQ(focus, (std::vector<std::pair<int, int>>{{105, EZCode::FocusLost},
+                                                       {810, EZCode::FocusReceived}}));
     EXPECT_EQ(EZ_GETFOCUSID(), 810);
 
     qvtest::Focus("QV", 755);
     EZ_DISABLEC("QV", 810);
     ClearEvents();
     EZ_DISPLAYLAYER("QV", 1, 32);
-    EXPECT_EQ(Events(3).size(), 0u) << "no control stays to take it";
-    EXPECT_EQ(Events(4).size(), 1u);
+    EXPECT_EQ(Events(EZCode::FocusReceived).size(), 0u) << "no control stays to take it";
+    EXPECT_EQ(Events(EZCode::FocusLost).size(), 1u);
     EXPECT_EQ(EZ_GETFOCUSID(), 0);
 }
 
@@ -133,7 +136,7 @@ TEST_F(KeysTest, ShiftTabGoesBackAndKeyEventsCanBeLeftOff) {
     EXPECT_EQ(EZ_GETFOCUSID(), 105);
     qvtest::PressKey("QV", Qt::Key_Tab);
     EXPECT_EQ(EZ_GETFOCUSID(), 115);
-    EXPECT_TRUE(Events(30).empty());
+    EXPECT_TRUE(Events(EZCode::Key).empty());
 }
 
 // A box reads the focus as soon as it shows: the window system may not have made it active yet.
@@ -146,7 +149,7 @@ TEST_F(KeysTest, FocusIdIsTheOpenModalFormsEvenBeforeItIsActive) {
     });
     int atReady = -1;
     OnEvent([&](const Event& event, int&) {
-        if (event.form != "BOX" || event.id != 0 || event.code != 86) return;
+        if (event.form != "BOX" || event.id != 0 || event.code != EZCode::Shown) return;
         EZ_SETFOCUS("BOX", 12);
         atReady = EZ_GETFOCUSID();
     });
@@ -169,7 +172,7 @@ TEST_F(KeysTest, ADialogCanAskForKeyEventsForItselfAlone) {
         if (form == "BOX") EZ_ALLOWKEYEVENTS(2);
     });
     OnEvent([](const Event& event, int&) {
-        if (event.code == 30 && event.value == 27) EZ_UNLOADFORM(event.form);
+        if (event.code == EZCode::Key && event.value == 27) EZ_UNLOADFORM(event.form);
     });
     EZ_FORM("MAIN", "", "Main", 0, 0, 20, 10, "");
     qvtest::AnswerWhenShown("BOX", [] {
@@ -177,11 +180,11 @@ TEST_F(KeysTest, ADialogCanAskForKeyEventsForItselfAlone) {
         qvtest::PressKey("BOX", Qt::Key_Escape);
     });
     EZ_FORM("BOX", "MAIN", "Box", 0, 0, 10, 4, "CMR");
-    ASSERT_EQ(Events(30).size(), 1u);
-    EXPECT_EQ(Events(30).front().form, "BOX");
+    ASSERT_EQ(Events(EZCode::Key).size(), 1u);
+    EXPECT_EQ(Events(EZCode::Key).front().form, "BOX");
     qvtest::Focus("MAIN", 11);
     qvtest::PressKey("MAIN", Qt::Key_Escape);
-    EXPECT_EQ(Events(30).size(), 1u);
+    EXPECT_EQ(Events(EZCode::Key).size(), 1u);
 }
 
 } // namespace

@@ -45,9 +45,6 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         UseCallbacks(RouteBoxEvent, DesignBox);
-        EZ_DEFCHARSIZEA(8, 16);
-        EZ_DEFFONT(7, "Tahoma", 8, "BV");
-        EZ_DEFFONT(10, "Tahoma", 10, "BV");
     }
 };
 

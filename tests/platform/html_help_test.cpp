@@ -15,7 +15,7 @@ protected:
         WriteBytes(folder.File("Help/14.html"), "<p>Games</p>");
         std::filesystem::create_directory(folder.Path() / "Help" / "16.html");
     }
-    void TearDown() override { CloseHelpWindow(); }
+    void TearDown() override { kit::CloseHelpWindow(); }
 
     // Built the way the program builds it: its folder, then a Windows-style tail.
     std::string HelpFile(const std::string& tail = "Help\\QV2Help.chm") const {
@@ -54,11 +54,11 @@ TEST_F(HtmlHelpTest, InstalledProgramFindsItsPagesInTheSharedData) {
 
 TEST_F(HtmlHelpTest, ShowsThePageOnlyForTheTopicCommand) {
     HtmlHelp(HelpFile(), 0, 14);
-    EXPECT_EQ(HelpWindowPage(), "");
+    EXPECT_EQ(kit::HelpWindowPage(), "");
     HtmlHelp(HelpFile(), kHelpContextCommand, 17);
-    EXPECT_EQ(HelpWindowPage(), "") << "a missing page is silent";
+    EXPECT_EQ(kit::HelpWindowPage(), "") << "a missing page is silent";
     HtmlHelp(HelpFile(), kHelpContextCommand, 14);
-    EXPECT_EQ(HelpWindowPage(), folder.File("Help/14.html"));
+    EXPECT_EQ(kit::HelpWindowPage(), folder.File("Help/14.html"));
 }
 
 } // namespace

@@ -15,7 +15,6 @@ class WindowPlacement : public qvtest::GuiTest {
     void SetUp() override {
         GuiTest::SetUp();
         UseCallbacks([](const std::string&, int, int, int&, int&) {}, [](const std::string&) {});
-        EZ_DEFCHARSIZEA(8, 16);
         EZ_FORM(Form, "", "Placed", 0, 0, 20, 10, ""); // 160 x 160 pixels
         qvtest::ProcessEvents();
         EZ_GETSCREENSIZE(screenWidth, screenHeight);

@@ -8,9 +8,10 @@
 #include "msgbox/message_box.h"
 #include "platform/single_instance.h"
 #include "settings/file_paths.h"
-#include "shell/kit_setup.h"
 #include "support/gui_test.h"
+#include "window/control_ids.h"
 #include "window/main_window.h"
+#include "window/window_state.h"
 
 namespace {
 
@@ -18,9 +19,17 @@ class ShellTest : public qvtest::GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
+        ResetWindowState();
         UseCallbacks(RouteFormEvent, DesignForm);
         SetFilePaths(ProgramFolder());
     }
+    void TearDown() override {
+        ReleaseInstanceLock(TestLock());
+        GuiTest::TearDown();
+    }
+
+    // Of this process alone, so that test programs running at the same time do not meet.
+    static std::string TestLock() { return "qv-test-" + std::to_string(::getpid()) + "-shell"; }
 };
 
 TEST_F(ShellTest, FilePathsBesideTheProgram) {
@@ -33,13 +42,14 @@ TEST_F(ShellTest, FilePathsBesideTheProgram) {
     EXPECT_EQ(SettingsFilePath, deep + "QV2.ini") << "never cut here";
 }
 
+// The fixture sets the kit up as the program does.
 TEST_F(ShellTest, NumberedFontsAndColours) {
-    DefineFonts();
-    DefineColors();
     EXPECT_FALSE(kit::NumberedFont(6).bold());
     EXPECT_TRUE(kit::NumberedFont(7).bold());
     EXPECT_EQ(kit::NumberedFont(6).pixelSize(), kit::NumberedFont(7).pixelSize());
     EXPECT_GT(kit::NumberedFont(8).pixelSize(), kit::NumberedFont(7).pixelSize());
+    EXPECT_TRUE(kit::NumberedFont(10).bold());
+    EXPECT_GT(kit::NumberedFont(10).pixelSize(), kit::NumberedFont(7).pixelSize());
     // Packed values hold blue in the high byte and red in the low one.
     EXPECT_EQ(kit::KitColor(36), QColor(0xFC, 0xFC, 0xFE));
     EXPECT_EQ(kit::KitColor(40), QColor(0xE3, 0xD5, 0x1C));
@@ -62,26 +72,26 @@ TEST_F(ShellTest, FormsAreRoutedByTheirExactName) {
     EXPECT_EQ(AskYesNo("Question", "Go on?", "", 1, 0), 1);
 
     CreateMainWindow();
-    EXPECT_NE(qvtest::FindControl("QV", 100), nullptr) << "the main window's design ran";
-    EZ_UNLOADFORM("QV");
+    EXPECT_NE(qvtest::FindControl(MainFormName, 100), nullptr) << "the main window's design ran";
+    EZ_UNLOADFORM(MainFormName);
 }
 
 TEST_F(ShellTest, SecondCopyRestoresTheFirstOnesWindow) {
-    const std::string lock = "qv-test-" + std::to_string(::getpid()) + "-shell";
+    const std::string lock = TestLock();
     EXPECT_FALSE(IsAnotherCopyRunning(lock));
-    EZ_FORM("QV", "", kMainWindowTitle, 0, 0, 20, 10, "");
-    ASSERT_TRUE(HoldInstanceLock(lock, kMainWindowTitle));
-    EZ_MINIMIZEFORM("QV");
+    EZ_FORM(MainFormName, "", MainWindowTitle, 0, 0, 20, 10, "");
+    ASSERT_TRUE(HoldInstanceLock(lock, MainWindowTitle));
+    EZ_MINIMIZEFORM(MainFormName);
     qvtest::ProcessEvents();
-    ASSERT_TRUE(qvtest::FindForm("QV")->isMinimized());
+    ASSERT_TRUE(qvtest::FindForm(MainFormName)->isMinimized());
 
     EXPECT_TRUE(IsAnotherCopyRunning(lock));
-    for (int round = 0; round < 50 && qvtest::FindForm("QV")->isMinimized(); ++round) {
+    for (int round = 0; round < 50 && qvtest::FindForm(MainFormName)->isMinimized(); ++round) {
         qvtest::ProcessEvents();
         ::usleep(10000);
     }
-    EXPECT_FALSE(qvtest::FindForm("QV")->isMinimized());
-    EZ_UNLOADFORM("QV");
+    EXPECT_FALSE(qvtest::FindForm(MainFormName)->isMinimized());
+    EZ_UNLOADFORM(MainFormName);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "kit/chart_window.h"
 #include "kit/help_window.h"
 #include "kit/kit_access.h"
+#include "shell/kit_setup.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -26,6 +27,12 @@ struct Answer {
 std::deque<Answer>& Answers() {
     static std::deque<Answer> answers;
     return answers;
+}
+
+// The owner of every timer the running test starts; deleting it cancels them.
+std::unique_ptr<QObject>& TestTimers() {
+    static std::unique_ptr<QObject> timers;
+    return timers;
 }
 
 void EnsureApplication() {
@@ -54,17 +61,17 @@ void WaitUntilActive(QWidget* window, std::string_view form) {
 void OnFormShown(const std::string& form) {
     const bool modal = kit::IsModalForm(form);
     if (!Answers().empty() && Answers().front().form == form) {
-        QTimer::singleShot(0, [form, action = std::move(Answers().front().action)] {
+        RunLater(0, [form, action = std::move(Answers().front().action)] {
             if (QWidget* window = kit::FormWidget(form)) WaitUntilActive(window, form);
             action();
         });
         Answers().pop_front();
     } else if (modal) {
-        QTimer::singleShot(0, [form] { UnloadWithFailure(form, "showed with no answer waiting"); });
+        RunLater(0, [form] { UnloadWithFailure(form, "showed with no answer waiting"); });
     }
     if (!modal) return;
     QPointer<QWidget> window = kit::FormWidget(form);
-    QTimer::singleShot(kModalWatchdogMs, window, [window, form] {
+    RunLater(kModalWatchdogMs, [window, form] {
         if (window && kit::FormWidget(form) == window)
             UnloadWithFailure(form, "was still open after ten seconds");
     });
@@ -85,23 +92,22 @@ void GuiTest::SetUp() {
     EnsureApplication();
     kit::ResetKit();
     Answers().clear();
+    TestTimers() = std::make_unique<QObject>();
     folder_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(folder_->isValid());
     programFolder_ = folder_->path().toStdString() + "/";
     kit::SetProgramFolder(programFolder_);
     kit::SetFormShownHook(OnFormShown);
-    EZ_ALLOWCOMMANDEVENTS(1);
-    EZ_ALLOWNOTIFYEVENTS(1);
-    EZ_ALLOWKEYEVENTS(1);
-    EZ_ALLOWCURSOREVENTS(1);
+    SetUpKit();
 }
 
 void GuiTest::TearDown() {
     for (const Answer& answer : Answers())
         ADD_FAILURE() << "an answer for " << answer.form << " was never used: it never showed";
     Answers().clear();
+    TestTimers().reset();
     kit::ResetKit();
-    CloseHelpWindow();
+    kit::CloseHelpWindow();
     CloseChartWindow();
     ProcessEvents();
 }
@@ -158,6 +164,10 @@ void ClickWhenShown(std::string_view form, int id) {
 
 void PressKeyWhenShown(std::string_view form, Qt::Key key) {
     AnswerWhenShown(form, [form = std::string(form), key] { PressKey(form, key); });
+}
+
+void RunLater(int ms, std::function<void()> action) {
+    QTimer::singleShot(ms, TestTimers().get(), std::move(action));
 }
 
 void ProcessEvents() {

@@ -3,9 +3,9 @@
 //
 // Derive a test from qvtest::GuiTest. Before the first test it sets QT_QPA_PLATFORM=offscreen
 // and creates the process's one QApplication; before every test it gives the kit a fresh start
-// (no forms, fonts, colours, pictures or callbacks), a temporary program folder that
-// EZ_APPPATH() answers, and the event kinds the program turns on at start (command, notify,
-// key and cursor events).
+// (no forms, pictures or callbacks), a temporary program folder that EZ_APPPATH() answers, and
+// the kit set up as the program sets it up at start (SetUpKit: cell, event kinds, fonts and
+// colours).
 //
 //   class MessageBoxTest : public qvtest::GuiTest {
 //   protected:
@@ -18,6 +18,9 @@
 //
 // Controls are found by (form, ID). Click, TypeText and PressKey act as the user would: a key
 // goes to the focused control and passes the form's key table and its code 30 events.
+//
+// Timers: start them with RunLater, never with a bare QTimer::singleShot, so that the test's end
+// cancels what has not fired yet.
 //
 // Modal forms: queue an answer with AnswerWhenShown (or ClickWhenShown) before the call that
 // shows the form. Answers are used in order, each once, and run inside the form's own loop once
@@ -68,6 +71,10 @@ void PressKey(std::string_view form, Qt::Key key,
 void AnswerWhenShown(std::string_view form, std::function<void()> answer);
 void ClickWhenShown(std::string_view form, int id);
 void PressKeyWhenShown(std::string_view form, Qt::Key key);
+
+// Runs action after ms on the GUI thread, unless the test that asked has ended by then: a timer
+// belongs to its test, and never fires inside a later one.
+void RunLater(int ms, std::function<void()> action);
 
 void ProcessEvents(); // runs what is queued, deferred deletions included
 

@@ -1,5 +1,7 @@
 #include "main_window_test.h"
 
+#include "window/program_version.h"
+
 namespace {
 
 class GameGrid : public MainWindowTest {
@@ -19,7 +21,7 @@ class GameGrid : public MainWindowTest {
 TEST_F(GameGrid, StartsWithTheFocusInTheFirstBoxAndStartDisabled) {
     EXPECT_EQ(FocusedId(), NumberBoxId(0, 0));
     EXPECT_FALSE(Enabled(StartStopButtonId));
-    EXPECT_EQ(Text(VersionLineId), "Version 2.0.2");
+    EXPECT_EQ(Text(VersionLineId), std::string("Version ") + ProgramVersion);
 }
 
 TEST_F(GameGrid, NumberLeftIsWrittenWithTwoDigitsAndNoNumberIsEmptied) {

@@ -167,10 +167,10 @@ TEST_F(KeyCommands, HelpOpensTheTopicOfThePageShown) {
     for (const char* topic : {"14", "16", "17"})
         std::ofstream(ProgramFolder() + "Help/" + topic + ".html") << "<p>" << topic << "</p>";
     Key(Qt::Key_F1);
-    EXPECT_EQ(std::filesystem::path(HelpWindowPage()).filename(), "14.html");
+    EXPECT_EQ(std::filesystem::path(kit::HelpWindowPage()).filename(), "14.html");
     qvtest::Click(MainFormName, OptionsButtonId);
     qvtest::Click(MainFormName, HelpButtonId);
-    EXPECT_EQ(std::filesystem::path(HelpWindowPage()).filename(), "17.html");
+    EXPECT_EQ(std::filesystem::path(kit::HelpWindowPage()).filename(), "17.html");
 }
 
 TEST_F(KeyCommands, HelpWithoutItsPagesSaysWhereTheyBelong) {
@@ -178,7 +178,7 @@ TEST_F(KeyCommands, HelpWithoutItsPagesSaysWhereTheyBelong) {
     AnswerMessageBoxReading(message, 11);
     Key(Qt::Key_F1);
     EXPECT_EQ(message, "The help pages cannot be found.");
-    EXPECT_EQ(HelpWindowPage(), "");
+    EXPECT_EQ(kit::HelpWindowPage(), "");
 }
 
 TEST_F(KeyCommands, PageButtonsMoveTheFocus) {

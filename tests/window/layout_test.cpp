@@ -4,6 +4,7 @@
 
 #include "kit/ez.h"
 #include "support/gui_test.h"
+#include "window/control_ids.h"
 #include "window/event_router.h"
 #include "window/main_window.h"
 
@@ -158,13 +159,13 @@ std::set<int> tooltipRequests;
 
 // Only tooltip requests reach the window's handlers, so the window keeps its texts at creation.
 void RecordEvent(const std::string& form, int id, int code, int& value, int& cancel) {
-    if (form != "QV" || code != 8) return;
+    if (form != MainFormName || code != EZCode::TooltipRequest) return;
     tooltipRequests.insert(id);
     RouteMainWindowEvent(id, code, value, cancel);
 }
 
 void Design(const std::string& form) {
-    if (form == "QV") DesignMainWindow();
+    if (form == MainFormName) DesignMainWindow();
 }
 
 class MainWindowLayout : public qvtest::GuiTest {
@@ -172,16 +173,12 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         UseCallbacks(RecordEvent, Design);
-        // As the program sets the kit up before it creates the window.
-        EZ_DEFCHARSIZEA(8, 16);
-        EZ_DEFFONT(6, "Tahoma", 8, "L+V");
-        EZ_DEFFONT(7, "Tahoma", 8, "BV");
         CreateMainWindow();
-        form = qvtest::FindForm("QV");
+        form = qvtest::FindForm(MainFormName);
         ASSERT_NE(form, nullptr);
     }
 
-    QWidget* Control(int id) { return qvtest::FindControl("QV", id); }
+    QWidget* Control(int id) { return qvtest::FindControl(MainFormName, id); }
 
     void ExpectOnlyLayerShown(int layer) {
         for (const Expected& e : AllControls()) {
@@ -192,10 +189,10 @@ protected:
 
     // The controls the Tab key visits from `start` until it comes back to it.
     std::vector<int> TabCycle(int start) {
-        qvtest::Focus("QV", start);
+        qvtest::Focus(MainFormName, start);
         std::vector<int> visited{EZ_GETFOCUSID()};
         for (int step = 0; step < 200; ++step) {
-            qvtest::PressKey("QV", Qt::Key_Tab);
+            qvtest::PressKey(MainFormName, Qt::Key_Tab);
             if (EZ_GETFOCUSID() == start) break;
             visited.push_back(EZ_GETFOCUSID());
         }
@@ -237,7 +234,7 @@ TEST_F(MainWindowLayout, EachControlHasItsKindPlaceTextAndFont) {
         QWidget* w = Control(e.id);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(QRect(w->mapTo(form, QPoint(0, 0)), w->size()), QRect(e.x, e.y, e.w, e.h));
-        EXPECT_EQ(EZ_GETTEXT("QV", e.id), e.text);
+        EXPECT_EQ(EZ_GETTEXT(MainFormName, e.id), e.text);
         EXPECT_EQ(w->font().family(), "Tahoma");
         EXPECT_EQ(w->font().pixelSize(), fonts.at(e.font).first);
         EXPECT_EQ(w->font().bold(), fonts.at(e.font).second);
@@ -272,13 +269,13 @@ TEST_F(MainWindowLayout, PropertiesCentreLimitAndFilterAsAsked) {
         size_t digit = e.property.find_first_of("0123456789");
         std::string typed = digitsOnly ? "1245678" : "12a45678";
         if (digit != std::string::npos) typed.resize(e.property[digit] - '0');
-        EZ_DISPLAYLAYER("QV", e.layer, 32);
+        EZ_DISPLAYLAYER(MainFormName, e.layer, 32);
         edit->clear();
         QTest::keyClicks(edit, "12a45678");
         EXPECT_EQ(edit->text().toStdString(), typed);
 
         // The limit stops typing only: what the program writes stays whole.
-        EZ_SETTEXT("QV", e.id, "123456");
+        EZ_SETTEXT(MainFormName, e.id, "123456");
         EXPECT_EQ(edit->text().toStdString(), "123456");
     }
 }
@@ -294,7 +291,7 @@ TEST_F(MainWindowLayout, OnlyTheGamesLayerAndTheCommonControlsShowAtStart) {
 TEST_F(MainWindowLayout, ShowingALayerHidesTheOtherTwo) {
     for (int layer : {2, 3, 1}) {
         SCOPED_TRACE("layer " + std::to_string(layer));
-        EZ_DISPLAYLAYER("QV", layer, 32);
+        EZ_DISPLAYLAYER(MainFormName, layer, 32);
         ExpectOnlyLayerShown(layer);
     }
 }
@@ -308,10 +305,10 @@ TEST_F(MainWindowLayout, TabLeadsThroughTheGamesThenTheRunLengthThenTheButtons) 
 }
 
 TEST_F(MainWindowLayout, TabOrderOfTheOptionsAndResultsLayers) {
-    EZ_DISPLAYLAYER("QV", 3, 32);
+    EZ_DISPLAYLAYER(MainFormName, 3, 32);
     EXPECT_EQ(TabCycle(755),
               (std::vector<int>{755, 760, 765, 770, 775, 780, 785, 790, 810, 815, 820, 825, 830}));
-    EZ_DISPLAYLAYER("QV", 2, 32);
+    EZ_DISPLAYLAYER(MainFormName, 2, 32);
     EXPECT_EQ(TabCycle(810), (std::vector<int>{810, 815, 820, 825, 830}));
 }
 
@@ -321,7 +318,7 @@ TEST_F(MainWindowLayout, ExactlyTheSeventeenRegisteredControlsShowTheirTooltips)
     tooltipRequests.clear();
     std::map<int, std::string> shown;
     for (int layer : {1, 2, 3}) {
-        EZ_DISPLAYLAYER("QV", layer, 32);
+        EZ_DISPLAYLAYER(MainFormName, layer, 32);
         for (const Expected& e : AllControls()) {
             QWidget* w = Control(e.id);
             if (!w->isVisibleTo(form)) continue;

@@ -13,7 +13,6 @@
 #include "kit/ez.h"
 #include "settings/file_paths.h"
 #include "shell/application.h"
-#include "shell/kit_setup.h"
 #include "support/gui_test.h"
 #include "window/control_ids.h"
 #include "window/main_window.h"
@@ -23,11 +22,8 @@ class MainWindowTest : public qvtest::GuiTest {
   protected:
     void SetUp() override {
         GuiTest::SetUp();
+        ResetWindowState();
         UseCallbacks(RouteFormEvent, DesignForm);
-        EZ_DEFCHARSIZEA(8, 16);
-        DefineFonts();
-        DefineColors();
-        EZ_DEFFONT(10, "Tahoma", 10, "BV");
         SetFilePaths(ProgramFolder());
         // Runs repeat: a test reads exact figures, and the odds do not depend on the seed.
         Random.FixedSeed = 2964;

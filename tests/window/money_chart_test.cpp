@@ -5,7 +5,6 @@
 #include <QChartView>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
-#include <QTimer>
 
 #include "core/money.h"
 #include "window/money_chart.h"
@@ -66,17 +65,17 @@ TEST_F(MoneyChart, F5OpensTheChartDuringARunAndItFollowsTheRunToItsEnd) {
     OpenWithGames("WeeksToPlay=20000000\nBankInterest=0\n");
     std::string title;
     double yearsAtFirst = 0, yearsLater = 0;
-    QTimer::singleShot(150, [&] {
+    qvtest::RunLater(150, [&] {
         Key(Qt::Key_F5);
         ASSERT_NE(ChartWindow(), nullptr);
         title = ChartWindow()->windowTitle().toStdString();
         yearsAtFirst = LinePoints("Spent").back().x();
     });
-    QTimer::singleShot(700, [&] {
+    qvtest::RunLater(700, [&] {
         yearsLater = LinePoints("Spent").back().x();
         Key(Qt::Key_Escape);
     });
-    QTimer::singleShot(10000, [] { StopRequested = 1; });
+    qvtest::RunLater(10000, [] { StopRequested = 1; });
     qvtest::ClickWhenShown("DGMSGBOX1", 11);
     Key(Qt::Key_F4);
 

@@ -1,7 +1,5 @@
 #include "main_window_test.h"
 
-#include <QTimer>
-
 #include "core/number_format.h"
 #include "platform/profile_file.h"
 
@@ -15,11 +13,11 @@ class RunInWindow : public MainWindowTest {
   protected:
     // Does `action` inside the run, once it is well under way.
     static void DuringTheRun(std::function<void()> action, int afterMs = 150) {
-        QTimer::singleShot(afterMs, std::move(action));
+        qvtest::RunLater(afterMs, std::move(action));
     }
     // A run that would not stop would hold the test for minutes: stop it and fail instead.
     static void StopIfStillRunningAfter(int ms) {
-        QTimer::singleShot(ms, [] {
+        qvtest::RunLater(ms, [] {
             if (!RunInProgress) return;
             ADD_FAILURE() << "the run was still going";
             StopRequested = 1;
