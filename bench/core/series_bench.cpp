@@ -9,7 +9,7 @@
 namespace {
 
 class NotRecordingBinding final : public MemoryBinding {
-  public:
+public:
     void YearEnded(std::int32_t, const SimulationTotals&) override {}
 };
 

@@ -25,13 +25,13 @@ template <typename Values, typename Text> std::string JsonArray(const Values& va
 
 // An object written field by field, in the order given.
 class JsonObject {
-  public:
+public:
     JsonObject& Field(std::string_view name, std::string_view value) {
         text_ += Concat({text_.size() > 1 ? "," : "", JsonString(name), ":", value});
         return *this;
     }
     std::string Text() const { return text_ + "}"; }
 
-  private:
+private:
     std::string text_ = "{";
 };

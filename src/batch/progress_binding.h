@@ -11,7 +11,7 @@
 #include "core/totals.h"
 
 class ProgressBinding : public MemoryBinding {
-  public:
+public:
     ProgressBinding(const SimulationOptions& options, const SimulationTotals& totals);
 
     void ClearProgress() { line_.Clear(); }
@@ -21,7 +21,7 @@ class ProgressBinding : public MemoryBinding {
         return Stop || Interrupted();
     }
 
-  private:
+private:
     void Report();
 
     const SimulationOptions& options_;

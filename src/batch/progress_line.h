@@ -5,7 +5,7 @@
 #include <string_view>
 
 class ProgressLine {
-  public:
+public:
     ProgressLine();
     ~ProgressLine() { Clear(); }
     ProgressLine(const ProgressLine&) = delete;
@@ -15,7 +15,7 @@ class ProgressLine {
     void Show(std::string_view text);
     void Clear(); // takes the line off the terminal, before the results are printed
 
-  private:
+private:
     bool watched_;
     bool shown_ = false;
 };

@@ -14,7 +14,7 @@ namespace {
 
 // Each run has its own binding: the grid, the texts and the stop request of one thread only.
 class StudyBinding : public MemoryBinding {
-  public:
+public:
     bool Yield() override { return Interrupted(); }
 };
 

@@ -30,7 +30,7 @@ std::string Summary(const BatchRequest& request, const std::vector<RunRecord>& r
 
 // "1,234 of 10,000 runs, 456 runs/s, 0:21 left" on the terminal, a few times a second.
 class StudyMeter {
-  public:
+public:
     void operator()(std::int64_t done, std::int64_t total) {
         if (!line_.Watched()) return;
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
@@ -46,7 +46,7 @@ class StudyMeter {
     }
     void Clear() { line_.Clear(); }
 
-  private:
+private:
     ProgressLine line_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

@@ -17,7 +17,7 @@ struct OkBoxRecord {
 };
 
 class MemoryBinding : public WindowBinding {
-  public:
+public:
     GameGrid Grid;
     std::map<int, std::string> Texts;
     std::vector<OkBoxRecord> OkBoxes;

@@ -115,18 +115,14 @@ NumberReading ReadNumber(std::string_view text) {
         if (i + 1 >= text.size()) return {};
         switch (text[i + 1]) {
         case 'H':
-        case 'h':
-            return ReadInBase(text, i + 2, 16);
+        case 'h': return ReadInBase(text, i + 2, 16);
         case 'B':
-        case 'b':
-            return ReadInBase(text, i + 2, 2);
+        case 'b': return ReadInBase(text, i + 2, 2);
         case 'O':
         case 'o':
         case 'Q':
-        case 'q':
-            return ReadInBase(text, i + 2, 8);
-        default:
-            return ReadInBase(text, i + 1, 8);
+        case 'q': return ReadInBase(text, i + 2, 8);
+        default: return ReadInBase(text, i + 1, 8);
         }
     }
     return ReadDecimal(text, i);

@@ -28,12 +28,8 @@ void ApplyOptionText(OptionField field, std::string_view text, SimulationOptions
     const long double number = NumberInText(OptionNumberPart(field, text));
     const std::int64_t rounded = RoundHalfEven(number);
     switch (field) {
-    case OptionField::WeeksToPlay:
-        options.WeeksToPlay = Bounded(rounded, 1, 20'000'000);
-        break;
-    case OptionField::StopOn:
-        options.StopOn = Bounded(rounded, 0, 6);
-        break;
+    case OptionField::WeeksToPlay: options.WeeksToPlay = Bounded(rounded, 1, 20'000'000); break;
+    case OptionField::StopOn: options.StopOn = Bounded(rounded, 0, 6); break;
     // The lowest and highest numbers bound each other: the larger of the floor and (the
     // smaller of the ceiling and the value), so LowNumber <= HighNumber after either edit.
     case OptionField::LowNumber:
@@ -44,15 +40,9 @@ void ApplyOptionText(OptionField field, std::string_view text, SimulationOptions
         options.HighNumber = static_cast<std::int32_t>(
             std::max<std::int64_t>(options.LowNumber, std::min<std::int64_t>(99, rounded)));
         break;
-    case OptionField::DrawsPerWeek:
-        options.DrawsPerWeek = Bounded(rounded, 1, 7);
-        break;
-    case OptionField::NumbersDrawn:
-        options.NumbersDrawn = Bounded(rounded, 1, 9);
-        break;
-    case OptionField::CostToPlay:
-        options.CostToPlay = MoneyFromUnits(number);
-        break;
+    case OptionField::DrawsPerWeek: options.DrawsPerWeek = Bounded(rounded, 1, 7); break;
+    case OptionField::NumbersDrawn: options.NumbersDrawn = Bounded(rounded, 1, 9); break;
+    case OptionField::CostToPlay: options.CostToPlay = MoneyFromUnits(number); break;
     case OptionField::JackpotStart:
         options.JackpotStart =
             MoneyFromUnits(static_cast<long double>(std::max<std::int64_t>(1, rounded)));
@@ -68,24 +58,15 @@ void ApplyOptionText(OptionField field, std::string_view text, SimulationOptions
 
 std::string OptionDisplayText(OptionField field, const SimulationOptions& options) {
     switch (field) {
-    case OptionField::WeeksToPlay:
-        return FormatNumber(options.WeeksToPlay, "#,");
-    case OptionField::StopOn:
-        return NumberText(options.StopOn);
-    case OptionField::LowNumber:
-        return NumberText(options.LowNumber);
-    case OptionField::HighNumber:
-        return NumberText(options.HighNumber);
-    case OptionField::DrawsPerWeek:
-        return NumberText(options.DrawsPerWeek);
-    case OptionField::NumbersDrawn:
-        return NumberText(options.NumbersDrawn);
-    case OptionField::CostToPlay:
-        return FormatMoney(options.CostToPlay);
-    case OptionField::JackpotStart:
-        return NumberText(Units(options.JackpotStart));
-    case OptionField::BankInterest:
-        return FormatNumber(options.BankInterest, "#.0");
+    case OptionField::WeeksToPlay: return FormatNumber(options.WeeksToPlay, "#,");
+    case OptionField::StopOn: return NumberText(options.StopOn);
+    case OptionField::LowNumber: return NumberText(options.LowNumber);
+    case OptionField::HighNumber: return NumberText(options.HighNumber);
+    case OptionField::DrawsPerWeek: return NumberText(options.DrawsPerWeek);
+    case OptionField::NumbersDrawn: return NumberText(options.NumbersDrawn);
+    case OptionField::CostToPlay: return FormatMoney(options.CostToPlay);
+    case OptionField::JackpotStart: return NumberText(Units(options.JackpotStart));
+    case OptionField::BankInterest: return FormatNumber(options.BankInterest, "#.0");
     }
     return {};
 }

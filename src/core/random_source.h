@@ -9,7 +9,7 @@
 #include <optional>
 
 class RandomSource {
-  public:
+public:
     explicit RandomSource(std::optional<std::uint64_t> fixedSeed = std::nullopt);
 
     void Seed(std::uint64_t seed);
@@ -29,7 +29,7 @@ class RandomSource {
     // Set: SeedRandom seeds from it instead of the clock, so every run repeats (tests, --seed).
     std::optional<std::uint64_t> FixedSeed;
 
-  private:
+private:
     static constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) {
         return (x << k) | (x >> (64 - k));
     }

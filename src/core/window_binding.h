@@ -9,7 +9,7 @@
 #include "core/totals.h"
 
 class WindowBinding {
-  public:
+public:
     virtual ~WindowBinding() = default;
 
     // The game grid, read once at the start of a run. Row 0..9, cell 0..5.

@@ -207,7 +207,7 @@ void FillBarsChart(QChart* chart, const ChartData& data) {
 }
 
 class ChartWindow : public QWidget {
-  public:
+public:
     ChartWindow() {
         setObjectName("CHART");
         setAttribute(Qt::WA_DeleteOnClose);
@@ -260,7 +260,7 @@ class ChartWindow : public QWidget {
         move(left, top);
     }
 
-  private:
+private:
     static void Replace(QChartView* view, QChart* chart) {
         QChart* old = view->chart();
         view->setChart(chart);

@@ -31,39 +31,24 @@ QColor SystemColor(int index) {
     const QPalette palette = QApplication::palette();
     switch (index) {
     case 2:
-    case 13:
-        return palette.color(QPalette::Highlight);
-    case 5:
-        return palette.color(QPalette::Base);
+    case 13: return palette.color(QPalette::Highlight);
+    case 5: return palette.color(QPalette::Base);
     case 6:
-    case 21:
-        return palette.color(QPalette::Shadow);
+    case 21: return palette.color(QPalette::Shadow);
     case 7:
-    case 8:
-        return palette.color(QPalette::WindowText);
+    case 8: return palette.color(QPalette::WindowText);
     case 9:
-    case 14:
-        return palette.color(QPalette::HighlightedText);
-    case 15:
-        return palette.color(QPalette::Button);
-    case 16:
-        return palette.color(QPalette::Dark);
-    case 17:
-        return palette.color(QPalette::Disabled, QPalette::Text);
-    case 18:
-        return palette.color(QPalette::ButtonText);
-    case 20:
-        return palette.color(QPalette::Light);
-    case 22:
-        return palette.color(QPalette::Midlight);
-    case 23:
-        return palette.color(QPalette::ToolTipText);
-    case 24:
-        return palette.color(QPalette::ToolTipBase);
-    case 26:
-        return palette.color(QPalette::Link);
-    default:
-        return palette.color(QPalette::Window); // 1 desktop, 4 menu, 3 and 10-12 frames
+    case 14: return palette.color(QPalette::HighlightedText);
+    case 15: return palette.color(QPalette::Button);
+    case 16: return palette.color(QPalette::Dark);
+    case 17: return palette.color(QPalette::Disabled, QPalette::Text);
+    case 18: return palette.color(QPalette::ButtonText);
+    case 20: return palette.color(QPalette::Light);
+    case 22: return palette.color(QPalette::Midlight);
+    case 23: return palette.color(QPalette::ToolTipText);
+    case 24: return palette.color(QPalette::ToolTipBase);
+    case 26: return palette.color(QPalette::Link);
+    default: return palette.color(QPalette::Window); // 1 desktop, 4 menu, 3 and 10-12 frames
     }
 }
 

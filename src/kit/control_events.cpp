@@ -75,7 +75,7 @@ void AnswerTooltip(const Owner& owner, QWidget* widget, const QHelpEvent& event)
 }
 
 class ControlEvents : public QObject {
-  public:
+public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut &&

@@ -87,16 +87,12 @@ int EZ_ISCONTROL(std::string_view form, int id, std::string_view query) {
     if (!widget || query.empty()) return 0;
     switch (query.front()) {
     case 'E':
-    case 'e':
-        return widget->isEnabledTo(widget->parentWidget()) ? 1 : 0;
+    case 'e': return widget->isEnabledTo(widget->parentWidget()) ? 1 : 0;
     case 'V':
-    case 'v':
-        return widget->isVisibleTo(widget->parentWidget()) ? 1 : 0;
+    case 'v': return widget->isVisibleTo(widget->parentWidget()) ? 1 : 0;
     case 'F':
-    case 'f':
-        return widget->hasFocus() ? 1 : 0;
-    default:
-        return 0;
+    case 'f': return widget->hasFocus() ? 1 : 0;
+    default: return 0;
     }
 }
 

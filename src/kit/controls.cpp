@@ -92,13 +92,13 @@ void PutTextLineTwoPixelsDown(QLineEdit& edit) {
 // its end, where typing goes on, when the user comes back to it; a click places the cursor
 // where it asks. A window losing the focus leaves the box as the user had it.
 class EditBox : public QLineEdit {
-  public:
+public:
     void ShowText(const QString& text) {
         setText(text);
         if (!hasFocus()) ShowBeginning();
     }
 
-  protected:
+protected:
     void focusInEvent(QFocusEvent* event) override {
         QLineEdit::focusInEvent(event);
         if (showingBeginning_ && event->reason() != Qt::MouseFocusReason && !hasSelectedText())
@@ -113,7 +113,7 @@ class EditBox : public QLineEdit {
             ShowBeginning();
     }
 
-  private:
+private:
     void ShowBeginning() {
         setCursorPosition(0);
         showingBeginning_ = true;
@@ -125,7 +125,7 @@ class EditBox : public QLineEdit {
 // A one-line text too wide for its label is drawn in a smaller size of the label's font, on the
 // same baseline, so that a figure is never shown without its end.
 class FittingLabel : public QLabel {
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override {
         const QString shown = text();
         const QRect area = contentsRect();
@@ -142,7 +142,7 @@ class FittingLabel : public QLabel {
                               isEnabled(), shown, foregroundRole());
     }
 
-  private:
+private:
     // The ink, not the advance: a caption whose last glyph only leans past the edge with its
     // blank side still shows whole.
     static bool InkFits(const QFont& font, const QString& text, int width) {
@@ -252,8 +252,8 @@ void EZ_TEXT(int id, float col, float row, float width, float height, std::strin
     auto* edit = new kit::EditBox;
     edit->setAlignment(property.starts_with('C') ? Qt::AlignHCenter : Qt::AlignLeft);
     kit::PutTextLineTwoPixelsDown(*edit);
-    edit->setValidator(
-        new kit::TypingRule(kit::HasPropertyLetter(property, 'N'), kit::MaxLengthOf(property), edit));
+    edit->setValidator(new kit::TypingRule(kit::HasPropertyLetter(property, 'N'),
+                                           kit::MaxLengthOf(property), edit));
     QObject::connect(edit, &QLineEdit::textEdited, [form = kit::DesignedFormName(), id] {
         kit::RaiseEvent(form, id, EZCode::TextChanged, 0);
     });

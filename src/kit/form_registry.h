@@ -30,8 +30,8 @@ struct Control {
     int layer = 0;
     bool tabStop = false;
     bool transparent = false;
-    bool tooltip = false; // registered by EZ_ADDTOOLTIP
-    std::string text;     // as the program gave it, "|" included
+    bool tooltip = false;   // registered by EZ_ADDTOOLTIP
+    std::string text;       // as the program gave it, "|" included
     std::string spokenName; // EZ_SETACCESSIBLENAME: read out instead of the text
 };
 

@@ -12,7 +12,7 @@ namespace kit {
 class FormWindow : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     FormWindow(const QString& name, QWidget* parent);
 
     // The face fixes the window's size; pixels of the top-left pixel's colour are outside it.
@@ -20,14 +20,14 @@ class FormWindow : public QWidget {
     void SetFace(const Picture& picture);
     void StartDrag(); // from the last press on the face until the button is released
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     const QPixmap& FaceFor(qreal density); // the face that fits a screen of that density
 
     QPixmap face_;

@@ -29,7 +29,7 @@ const QWidget* ProgramWindow() {
 }
 
 class HelpWindow : public QWidget {
-  public:
+public:
     HelpWindow() {
         setObjectName("HELP");
         setAttribute(Qt::WA_DeleteOnClose);
@@ -79,7 +79,7 @@ class HelpWindow : public QWidget {
 
     std::string Page() const { return kit::ToStdString(browser_->source().toLocalFile()); }
 
-  private:
+private:
     // Beside the program's window where its screen has room, on the right first; else over
     // it. Never at the screen's corner, away from the window the user asked from.
     void PlaceBeside(const QWidget* program) {

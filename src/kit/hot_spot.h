@@ -10,14 +10,14 @@ namespace kit {
 class HotSpot : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     HotSpot(std::string form, int id);
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     std::string form_;
     int id_;
 };

@@ -28,7 +28,7 @@ std::map<int, DrawTarget>& Handles() {
 
 // A handle that lives as long as one paint of one button.
 class ScopedHandle {
-  public:
+public:
     ScopedHandle(QPainter& painter, QAbstractButton& button) {
         static int lastHandle = 0;
         handle_ = ++lastHandle;
@@ -39,7 +39,7 @@ class ScopedHandle {
     ScopedHandle& operator=(const ScopedHandle&) = delete;
     int value() const { return handle_; }
 
-  private:
+private:
     int handle_ = 0;
 };
 

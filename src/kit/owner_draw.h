@@ -14,10 +14,10 @@ QRegion RoundedButtonRegion(QSize size);
 class OwnerDrawnButton : public QPushButton {
     Q_OBJECT
 
-  public:
+public:
     OwnerDrawnButton();
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

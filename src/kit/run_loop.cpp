@@ -1,10 +1,10 @@
 #include "kit/run_loop.h"
 
+#include "kit/chart_window.h"
 #include "kit/events.h"
 #include "kit/ez.h"
 #include "kit/fonts.h"
 #include "kit/form_registry.h"
-#include "kit/chart_window.h"
 #include "kit/help_window.h"
 #include "kit/kit_access.h"
 

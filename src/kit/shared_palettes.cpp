@@ -15,7 +15,7 @@ namespace {
 // a thousand times would leave a thousand sets of pictures and keys that nobody asks for
 // again. Painting with one shared palette per set of colours lets every box reuse them.
 class SharedPaletteStyle : public QProxyStyle {
-  public:
+public:
     explicit SharedPaletteStyle(const QString& styleName) : QProxyStyle(styleName) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -34,12 +34,12 @@ class SharedPaletteStyle : public QProxyStyle {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
-  private:
+private:
     // Swaps the option's palette for the shared one with the same colours while one call
     // paints: the option is the caller's own object for that call, and has its palette back
     // before the call returns.
     class SharedPalette {
-      public:
+    public:
         explicit SharedPalette(const QStyleOption* option)
             : option_(const_cast<QStyleOption*>(option)), own_(option_->palette) {
             option_->palette = Shared(own_);
@@ -48,7 +48,7 @@ class SharedPaletteStyle : public QProxyStyle {
         SharedPalette(const SharedPalette&) = delete;
         SharedPalette& operator=(const SharedPalette&) = delete;
 
-      private:
+    private:
         QStyleOption* option_;
         QPalette own_;
     };

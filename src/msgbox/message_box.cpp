@@ -34,7 +34,9 @@ struct OpenMessageBox {
 };
 OpenMessageBox Box;
 
-int Magnitude(int value) { return value == INT_MIN ? INT_MAX : std::abs(value); }
+int Magnitude(int value) {
+    return value == INT_MIN ? INT_MAX : std::abs(value);
+}
 
 int DrawingCode(char type) {
     switch (type) {
@@ -156,15 +158,15 @@ void BuildMessageBox(const std::string& form) {
         EZ_CHECKBOX(kCheckBoxId, check.x, check.y, check.width, check.height, check.text, "T");
         EZ_SETCHECK(form, kCheckBoxId, arguments.defaultButton < 0 ? 1 : 0);
     }
-    for (const PlacedButton& button : layout.buttons) PlaceButton(form, button);
+    for (const PlacedButton& button : layout.buttons)
+        PlaceButton(form, button);
     EZ_ALLOWKEYEVENTS(2);
 }
 
 void HandleMessageBoxEvent(const std::string& form, int id, int code, int& value, int& /*cancel*/) {
     // A box without a check box reads as unchecked, whatever the kit reports for control 10.
     const bool checked =
-        !SplitOptions(Box.arguments.checkText).text.empty() &&
-        EZ_GETCHECK(form, kCheckBoxId) != 0;
+        !SplitOptions(Box.arguments.checkText).text.empty() && EZ_GETCHECK(form, kCheckBoxId) != 0;
     const int sign = checked ? -1 : 1;
     const bool isButton = id >= kFirstButtonId && id <= kLastButtonId;
 

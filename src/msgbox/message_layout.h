@@ -29,7 +29,7 @@ struct PlacedBlock {
 };
 
 struct PlacedButton {
-    int id = 0; // 11..20
+    int id = 0;           // 11..20
     MessageButton button; // its style holds the final width and height
     float x = 0, y = 0;
 };

@@ -11,9 +11,13 @@ char Letter(const std::string& item) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(item.front())));
 }
 
-long double Number(const std::string& item) { return NumberInText(std::string_view(item).substr(1)); }
+long double Number(const std::string& item) {
+    return NumberInText(std::string_view(item).substr(1));
+}
 
-int Rounded(const std::string& item) { return RoundHalfEven32(Number(item)); }
+int Rounded(const std::string& item) {
+    return RoundHalfEven32(Number(item));
+}
 
 std::vector<std::string> CutAt(std::string_view text, char separator) {
     std::vector<std::string> pieces;
@@ -33,11 +37,15 @@ bool Contains(std::string_view letters, char wanted) {
 
 } // namespace
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string TrimmedText(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
     return std::string(text);
 }
 
@@ -85,7 +93,11 @@ void ApplyButtonOptions(const std::vector<std::string>& options, ButtonStyle& st
         case 'F': style.font = Rounded(item); break;
         case 'B': style.face = Rounded(item); break;
         case 'T': style.textColor = Rounded(item); break;
-        case 'G': case '3': case 'R': case 'E': case 'C': style.type = letter; break;
+        case 'G':
+        case '3':
+        case 'R':
+        case 'E':
+        case 'C': style.type = letter; break;
         default: break;
         }
     }

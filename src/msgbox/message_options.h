@@ -24,21 +24,21 @@ struct TitleOptions {
 TitleOptions ReadTitleOptions(const std::vector<std::string>& options);
 
 struct TextOptions {
-    int font = 0;          // F
-    int color = 0;         // T
-    float wrapWidth = 0;   // W, cells; 0 or less: no wrapping
+    int font = 0;        // F
+    int color = 0;       // T
+    float wrapWidth = 0; // W, cells; 0 or less: no wrapping
 };
 TextOptions ReadTextOptions(const std::vector<std::string>& options);
 
 inline constexpr int kButtonFaceColor = 750; // the system's button face, defined by the box
 
 struct ButtonStyle {
-    float width = 8;     // W, cells
-    float height = 1.5f; // H, cells
-    int font = 0;        // F
+    float width = 8;             // W, cells
+    float height = 1.5f;         // H, cells
+    int font = 0;                // F
     int face = kButtonFaceColor; // B
-    int textColor = 0;   // T
-    char type = 'C';     // G push button; C, 3, R, E owner-drawn
+    int textColor = 0;           // T
+    char type = 'C';             // G push button; C, 3, R, E owner-drawn
 };
 void ApplyButtonOptions(const std::vector<std::string>& options, ButtonStyle& style);
 
@@ -54,10 +54,10 @@ std::vector<MessageButton> ParseButtonList(std::string_view list);
 char AccessKeyOf(std::string_view caption);
 
 struct MessageStyle {
-    bool centre = false;       // c
-    bool rightJustify = false; // j
-    bool sameWidth = false;    // w
-    bool largeMargins = false; // l
+    bool centre = false;         // c
+    bool rightJustify = false;   // j
+    bool sameWidth = false;      // w
+    bool largeMargins = false;   // l
     std::string pictureProperty; // "F", "R", "S" from f, r, s
 };
 MessageStyle ReadStyleLetters(std::string_view letters);

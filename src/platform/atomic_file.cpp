@@ -119,10 +119,8 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
         }
         SyncFolder(target->parent_path());
         return true;
-    case Temporary::FolderClosed:
-        return exists && RewriteInPlace(name, bytes);
-    case Temporary::Failed:
-        break;
+    case Temporary::FolderClosed: return exists && RewriteInPlace(name, bytes);
+    case Temporary::Failed: break;
     }
     return false;
 }

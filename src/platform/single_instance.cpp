@@ -105,14 +105,11 @@ InstanceProbe KnockOnRunningInstance(const std::string& lockName) {
     if (!folder) return InstanceProbe::Failed;
     const int fd = OpenLockFile(*folder, lockName);
     switch (TryLock(fd)) {
-    case LockAttempt::Taken:
-        ::close(fd);
-        return InstanceProbe::NoneRunning;
+    case LockAttempt::Taken: ::close(fd); return InstanceProbe::NoneRunning;
     case LockAttempt::HeldElsewhere:
         AskToShow(SocketPath(*folder, lockName));
         return InstanceProbe::AnotherRunning;
-    case LockAttempt::Impossible:
-        break;
+    case LockAttempt::Impossible: break;
     }
     return InstanceProbe::Failed;
 }
@@ -122,12 +119,9 @@ bool HoldInstanceLock(const std::string& lockName, const std::string& windowTitl
     if (!folder) return true;
     const int fd = OpenLockFile(*folder, lockName);
     switch (TryLock(fd)) {
-    case LockAttempt::Taken:
-        break;
-    case LockAttempt::HeldElsewhere:
-        return false;
-    case LockAttempt::Impossible:
-        return true;
+    case LockAttempt::Taken: break;
+    case LockAttempt::HeldElsewhere: return false;
+    case LockAttempt::Impossible: return true;
     }
     // Whoever held the lock before is gone; a socket left behind is a killed copy's.
     const QString socketPath = SocketPath(*folder, lockName);

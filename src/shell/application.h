@@ -6,8 +6,8 @@
 
 inline constexpr const char* kInstanceLockName = "Quorvane_2";
 
-void StartApplication(int value);       // start callback: set-up, then the main window
-bool InitApplication();                  // true when this copy may go on and open its window
+void StartApplication(int value);         // start callback: set-up, then the main window
+bool InitApplication();                   // true when this copy may go on and open its window
 void DesignForm(const std::string& form); // design callback, by form name
 void RouteFormEvent(const std::string& form, int id, int code, int& value, int& cancel);
 

@@ -41,7 +41,8 @@ void DefineFonts() {
 void DefineColors() {
     for (const SystemColorDefinition& color : kSystemColors)
         EZ_DEFSYSTEMCOLOR(color.number, color.systemColor);
-    for (const FixedColorDefinition& color : kFixedColors) EZ_DEFCOLORL(color.number, color.value);
+    for (const FixedColorDefinition& color : kFixedColors)
+        EZ_DEFCOLORL(color.number, color.value);
 }
 
 } // namespace

@@ -6,8 +6,12 @@ namespace {
 // The five buttons stand just below the skin's top strip, six columns apart; black captions on
 // white faces.
 ControlDesign OwnerDrawnButton(int id, float column, float width, const char* text) {
-    return {id, ControlKind::OwnerDrawnButton, column, 1.125f, width, 1.25f, text, "AT",
-            PlainFont, 0, 15, true};
+    return {id,        ControlKind::OwnerDrawnButton,
+            column,    1.125f,
+            width,     1.25f,
+            text,      "AT",
+            PlainFont, 0,
+            15,        true};
 }
 
 // The hot spots lie exactly over the skin's 12 x 12 minimize and close glyphs and draw nothing.
@@ -29,7 +33,7 @@ std::vector<ControlDesign> CommonControls() {
         HotSpot(MinimizeHotSpotId, 57, "Minimize"),
         HotSpot(CloseHotSpotId, 58.75f, "Close"),
         // Created empty: the settings load writes the version text, white on the banner.
-        {VersionLineId, ControlKind::Label, 9.75f, 2.125f, 11.5f, 0.875f, "", "CI", VersionFont,
-         15, 15},
+        {VersionLineId, ControlKind::Label, 9.75f, 2.125f, 11.5f, 0.875f, "", "CI", VersionFont, 15,
+         15},
     };
 }

@@ -18,15 +18,21 @@ inline constexpr int ControlIdStep = 5;
 inline constexpr int GameRows = 10;
 inline constexpr int NumbersPerGame = 6;
 inline constexpr int GameRowIdSpan = (1 + NumbersPerGame) * ControlIdStep;
-constexpr int QuickPickCheckboxId(int row) { return 100 + GameRowIdSpan * row; }
+constexpr int QuickPickCheckboxId(int row) {
+    return 100 + GameRowIdSpan * row;
+}
 constexpr int NumberBoxId(int row, int k) {
     return QuickPickCheckboxId(row) + ControlIdStep * (k + 1);
 }
-constexpr int GameRowOf(int id) { return (id - QuickPickCheckboxId(0)) / GameRowIdSpan; }
+constexpr int GameRowOf(int id) {
+    return (id - QuickPickCheckboxId(0)) / GameRowIdSpan;
+}
 constexpr int NumberBoxPlace(int boxId) {
     return (boxId - QuickPickCheckboxId(GameRowOf(boxId))) / ControlIdStep - 1;
 }
-constexpr int GameNumberLabelId(int game) { return 475 + 5 * game; } // game 1..10
+constexpr int GameNumberLabelId(int game) {
+    return 475 + 5 * game;
+} // game 1..10
 
 // Games layer.
 inline constexpr int GamesTitleId = 450;
@@ -45,10 +51,18 @@ inline constexpr int YearsLabelId = 550;
 inline constexpr int DrawCountCaptionId = 555;
 inline constexpr int YearsCaptionId = 560;
 inline constexpr int BankValueCaptionId = 565;
-constexpr int MatchCaptionId(int n) { return 570 + 5 * (n - 3); }
-constexpr int TimesToWinCaptionId(int n) { return 590 + 5 * (n - 3); }
-constexpr int MatchCountLabelId(int n) { return 610 + 5 * (n - 3); }
-constexpr int MatchMoneyLabelId(int n) { return 630 + 5 * (n - 3); }
+constexpr int MatchCaptionId(int n) {
+    return 570 + 5 * (n - 3);
+}
+constexpr int TimesToWinCaptionId(int n) {
+    return 590 + 5 * (n - 3);
+}
+constexpr int MatchCountLabelId(int n) {
+    return 610 + 5 * (n - 3);
+}
+constexpr int MatchMoneyLabelId(int n) {
+    return 630 + 5 * (n - 3);
+}
 inline constexpr int FavoritesWonLabelId = 650;
 inline constexpr int QuickPicksWonLabelId = 655;
 inline constexpr int TotalWonLabelId = 660;

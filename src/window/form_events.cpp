@@ -35,14 +35,8 @@ void OnClosing() {
 
 void HandleFormEvent(int code) {
     switch (code) {
-    case EZCode::Loaded:
-        OnLoaded();
-        break;
-    case EZCode::Shown:
-        OnReady();
-        break;
-    case EZCode::Close:
-        OnClosing();
-        break;
+    case EZCode::Loaded: OnLoaded(); break;
+    case EZCode::Shown: OnReady(); break;
+    case EZCode::Close: OnClosing(); break;
     }
 }

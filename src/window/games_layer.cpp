@@ -7,10 +7,16 @@ namespace {
 
 // Games 1 to 5 stand in the left block, 6 to 10 in the right one, 27.25 columns further;
 // lines are 1.625 rows apart.
-float BlockColumn(int row) { return 27.25f * static_cast<float>(row / 5); }
-float LineRow(int row) { return 1.625f * static_cast<float>(row % 5); }
+float BlockColumn(int row) {
+    return 27.25f * static_cast<float>(row / 5);
+}
+float LineRow(int row) {
+    return 1.625f * static_cast<float>(row % 5);
+}
 
-std::string GameName(int row) { return "Game " + std::to_string(row + 1); }
+std::string GameName(int row) {
+    return "Game " + std::to_string(row + 1);
+}
 
 } // namespace
 

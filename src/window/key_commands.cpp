@@ -73,12 +73,8 @@ void HandleCommand(int id, int code) {
     // edited is checked before, so its message never meets theirs.
     if (id == ClearAllCommand || id == GenerateCommand || id == StartCommand) SettleEditedBox();
     switch (id) {
-    case HelpCommand:
-        ShowHelpTopic();
-        return;
-    case CloseCommand:
-        EZ_UNLOADFORM(MainFormName);
-        return;
+    case HelpCommand: ShowHelpTopic(); return;
+    case CloseCommand: EZ_UNLOADFORM(MainFormName); return;
     case ClearAllCommand:
         ClearAllGames();
         UpdateStartButton();
@@ -87,15 +83,11 @@ void HandleCommand(int id, int code) {
         GenerateRandomGames();
         UpdateStartButton();
         return;
-    case StopCommand:
-        StopRequested = 1;
-        return;
+    case StopCommand: StopRequested = 1; return;
     case StartCommand:
         if (EZ_ISCONTROL(MainFormName, StartStopButtonId, "E")) RunSimulationInWindow();
         return;
-    case ChartCommand:
-        OpenMoneyChart();
-        return;
+    case ChartCommand: OpenMoneyChart(); return;
     }
     if (int row = ClearedRow(id); row >= 0) {
         ClearGame(row);

@@ -10,12 +10,9 @@
 namespace {
 int HelpTopicOf(int layer) {
     switch (layer) {
-    case ResultsLayer:
-        return 16;
-    case OptionsLayer:
-        return 17;
-    default:
-        return 14;
+    case ResultsLayer: return 16;
+    case OptionsLayer: return 17;
+    default: return 14;
     }
 }
 } // namespace

@@ -60,9 +60,8 @@ long double ExpectedMatches(std::int32_t matches, const SimulationTotals& totals
     std::int64_t checked = 0;
     for (std::int64_t count : totals.MatchCount)
         checked += count;
-    return checked *
-           MatchProbability(matches, bounds.HighNumber - bounds.LowNumber + 1, bounds.NumbersDrawn,
-                            bounds.NumbersDrawn);
+    return checked * MatchProbability(matches, bounds.HighNumber - bounds.LowNumber + 1,
+                                      bounds.NumbersDrawn, bounds.NumbersDrawn);
 }
 
 ChartData MoneyChartData(const std::vector<YearSample>& samples, const SimulationTotals& totals,

@@ -30,7 +30,7 @@ static_assert(kCostLineLabel == ReturnPerDollarCaptionId);
 static_assert(kStartStopButton == StartStopButtonId);
 
 class MainWindowRunBinding final : public WindowBinding {
-  public:
+public:
     bool IsQuickPick(int row) override {
         return EZ_GETCHECK(MainFormName, QuickPickCheckboxId(row)) != 0;
     }

@@ -19,7 +19,9 @@ struct BadCase {
     const char* error;
 };
 
-void PrintTo(const BadCase& badCase, std::ostream* out) { *out << badCase.name; }
+void PrintTo(const BadCase& badCase, std::ostream* out) {
+    *out << badCase.name;
+}
 
 class BadArgumentsTest : public testing::TestWithParam<BadCase> {};
 

@@ -63,7 +63,7 @@ TEST(StudyTest, RunIsItsSeedAlone) {
 
 // A file per shard, removed when the test ends.
 class ShardFiles : public testing::Test {
-  protected:
+protected:
     std::string PathOf(int shard) {
         // Named after the test too: ctest runs the tests of this fixture side by side.
         return testing::TempDir() + "study_" +

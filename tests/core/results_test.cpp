@@ -9,7 +9,7 @@
 namespace {
 
 class OrderRecorder : public MemoryBinding {
-  public:
+public:
     std::vector<int> Order;
     void SetText(int id, std::string_view text) override {
         Order.push_back(id);

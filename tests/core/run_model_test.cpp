@@ -13,7 +13,7 @@ namespace {
 
 // Asks for a stop, or edits the starting jackpot, in the yield after the given game.
 class StoppingBinding : public MemoryBinding {
-  public:
+public:
     SimulationOptions* Options = nullptr;
     const ModelRun* Run = nullptr;
     std::int64_t Yields = 0;

@@ -12,7 +12,7 @@ namespace {
 
 // Asks for a stop in the yield after the given game, counting from 1.
 class StoppingBinding : public MemoryBinding {
-  public:
+public:
     std::int64_t StopAfterGame = 0;
     std::int64_t Yields = 0;
     bool Yield() override {
@@ -191,7 +191,7 @@ TEST_F(RunFixture, UnplayableBoundsStartNothing) {
 // Edits of the option boxes happen inside the yield; the range and numbers drawn stay those
 // of the set-up, draws per week follow at the next week.
 class EditingBinding : public MemoryBinding {
-  public:
+public:
     SimulationOptions* Options = nullptr;
     bool Yield() override {
         Options->LowNumber = 1;

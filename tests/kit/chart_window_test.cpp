@@ -42,7 +42,7 @@ ChartData TwoLinesTwoBars(bool logarithmic) {
 }
 
 class ChartWindowTest : public KitTest {
-  protected:
+protected:
     void SetUp() override {
         KitTest::SetUp();
         OnDesign([](const std::string&) {});

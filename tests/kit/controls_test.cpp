@@ -10,7 +10,7 @@ namespace kittest {
 namespace {
 
 class ControlsTest : public KitTest {
-  protected:
+protected:
     void Load(Design design) {
         OnDesign(std::move(design));
         EZ_FORM("F", "", "F", 0, 0, 40, 20, "");

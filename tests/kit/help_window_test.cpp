@@ -12,7 +12,7 @@
 namespace {
 
 class HelpWindowTest : public qvtest::GuiTest {
-  protected:
+protected:
     std::string WritePage(const std::string& name, const std::string& body) {
         const std::string path = ProgramFolder() + name;
         QFile file(QString::fromStdString(path));

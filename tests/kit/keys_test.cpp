@@ -9,7 +9,7 @@ namespace kittest {
 namespace {
 
 class KeysTest : public KitTest {
-  protected:
+protected:
     // Three boxes, the middle one disabled, then a button on layer 1 and a box on layer 2.
     void LoadGrid() {
         OnDesign([](const std::string&) {

@@ -21,7 +21,7 @@ using Design = std::function<void(const std::string& form)>;
 using Handler = std::function<void(const Event& event, int& value)>;
 
 class KitTest : public qvtest::GuiTest {
-  protected:
+protected:
     void SetUp() override;
 
     static void OnDesign(Design design);

@@ -182,38 +182,45 @@ void Check() {
 }
 
 TEST_F(MessageBoxTest, CheckedBoxNegatesTheResult) {
-    EXPECT_EQ(ShowWithCheckBox(1, [] {
-                  Check();
-                  qvtest::Click(kBox, 12);
-              }),
+    EXPECT_EQ(ShowWithCheckBox(1,
+                               [] {
+                                   Check();
+                                   qvtest::Click(kBox, 12);
+                               }),
               -2);
-    EXPECT_EQ(ShowWithCheckBox(1, [] {
-                  Check();
-                  qvtest::PressKey(kBox, Qt::Key_Escape);
-              }),
+    EXPECT_EQ(ShowWithCheckBox(1,
+                               [] {
+                                   Check();
+                                   qvtest::PressKey(kBox, Qt::Key_Escape);
+                               }),
               -99);
-    EXPECT_EQ(ShowWithCheckBox(-2, [] {
-                  EXPECT_NE(EZ_GETCHECK(kBox, 10), 0) << "a negative default starts it checked";
-                  EXPECT_TRUE(FindControl(kBox, 12)->hasFocus());
-                  FindForm(kBox)->close();
-              }),
+    EXPECT_EQ(ShowWithCheckBox(-2,
+                               [] {
+                                   EXPECT_NE(EZ_GETCHECK(kBox, 10), 0)
+                                       << "a negative default starts it checked";
+                                   EXPECT_TRUE(FindControl(kBox, 12)->hasFocus());
+                                   FindForm(kBox)->close();
+                               }),
               -99);
     EXPECT_EQ(ShowWithCheckBox(2, [] { qvtest::Click(kBox, 11); }), 1);
 }
 
 TEST_F(MessageBoxTest, CheckBoxClickGivesTheFocusBackSoEnterStillWorks) {
-    EXPECT_EQ(ShowWithCheckBox(2, [] {
-                  Check();
-                  EXPECT_TRUE(FindControl(kBox, 12)->hasFocus());
-                  qvtest::PressKey(kBox, Qt::Key_Return);
-              }),
+    EXPECT_EQ(ShowWithCheckBox(2,
+                               [] {
+                                   Check();
+                                   EXPECT_TRUE(FindControl(kBox, 12)->hasFocus());
+                                   qvtest::PressKey(kBox, Qt::Key_Return);
+                               }),
               -2);
-    EXPECT_EQ(ShowWithCheckBox(1, [] {
-                  qvtest::Focus(kBox, 10);
-                  qvtest::PressKey(kBox, Qt::Key_Return);
-                  EXPECT_NE(FindForm(kBox), nullptr) << "Enter on the check box does nothing";
-                  qvtest::Click(kBox, 11);
-              }),
+    EXPECT_EQ(ShowWithCheckBox(1,
+                               [] {
+                                   qvtest::Focus(kBox, 10);
+                                   qvtest::PressKey(kBox, Qt::Key_Return);
+                                   EXPECT_NE(FindForm(kBox), nullptr)
+                                       << "Enter on the check box does nothing";
+                                   qvtest::Click(kBox, 11);
+                               }),
               1);
 }
 
@@ -222,14 +229,12 @@ TEST_F(MessageBoxTest, ButtonWidthsAndRowPlaces) {
         EXPECT_EQ(FindControl(kBox, 11)->width(), 10 * kCell);
         EXPECT_EQ(FindControl(kBox, 12)->width(), 4 * kCell);
         EXPECT_EQ(FindControl(kBox, 13)->width(), 10 * kCell);
-        EXPECT_EQ(FindControl(kBox, 13)->geometry().right() + 1,
-                  FindForm(kBox)->width() - kCell)
+        EXPECT_EQ(FindControl(kBox, 13)->geometry().right() + 1, FindForm(kBox)->width() - kCell)
             << "j puts the row against the right margin, even with c";
         qvtest::Click(kBox, 13);
     });
-    EXPECT_EQ(ShowMessageBox("", "Widths{W50}", "Some text", "", "", "*{W10}|A|B{W4}|C", "", 1,
-                             "cj"),
-              3);
+    EXPECT_EQ(
+        ShowMessageBox("", "Widths{W50}", "Some text", "", "", "*{W10}|A|B{W4}|C", "", 1, "cj"), 3);
 }
 
 TEST_F(MessageBoxTest, TitleOptionsSizeAndColourTheBox) {

@@ -10,7 +10,9 @@ namespace {
 TextSize CharacterCells(int /*font*/, std::string_view text) {
     return {static_cast<float>(text.size()), 1};
 }
-float CharacterWidth(std::string_view text) { return static_cast<float>(text.size()); }
+float CharacterWidth(std::string_view text) {
+    return static_cast<float>(text.size());
+}
 
 struct WrapCase {
     std::string name;
@@ -18,7 +20,9 @@ struct WrapCase {
     float width;
     std::string wrapped;
 };
-void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WrapCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Wrap : public testing::TestWithParam<WrapCase> {};
 
@@ -101,8 +105,15 @@ TEST(MessageOptions, StyleLetters) {
 }
 
 MessageBoxArguments OkBox() {
-    return {"QV", "Number Out of Range", "Numbers must be between 1 and 53 inclusive.{f10}",
-            "Please try again{f7}", "", "&OK{G,f7}", "", 1, "C"};
+    return {"QV",
+            "Number Out of Range",
+            "Numbers must be between 1 and 53 inclusive.{f10}",
+            "Please try again{f7}",
+            "",
+            "&OK{G,f7}",
+            "",
+            1,
+            "C"};
 }
 
 TEST(MessageLayout, OkBoxIsCentredWithOneStandardButton) {
@@ -136,7 +147,8 @@ TEST(MessageLayout, ButtonsWidenToTheirCaptions) {
 
     box.style = "w";
     const MessageBoxLayout same = LayOutMessageBox(box, {}, CharacterCells);
-    for (const PlacedButton& button : same.buttons) EXPECT_FLOAT_EQ(button.button.style.width, 22);
+    for (const PlacedButton& button : same.buttons)
+        EXPECT_FLOAT_EQ(button.button.style.width, 22);
     EXPECT_FLOAT_EQ(same.buttons[0].x, 1) << "without c or j the row starts at the left";
 }
 

@@ -27,7 +27,8 @@ int Hold(const std::string& lock) {
     Say("holding", 0);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!(window.windowStates() & Qt::WindowMinimized)) QCoreApplication::exit(Say("raised", 0));
+        if (!(window.windowStates() & Qt::WindowMinimized))
+            QCoreApplication::exit(Say("raised", 0));
     });
     poll.start(10);
     QTimer::singleShot(20000, [] { QCoreApplication::exit(Say("timeout", 4)); });

@@ -36,7 +36,7 @@ fs::path RuntimeFolder() {
 }
 
 class Helper {
-  public:
+public:
     Helper(const char* mode, const std::string& lock,
            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         process_.setProcessEnvironment(environment);
@@ -58,7 +58,7 @@ class Helper {
         process_.waitForFinished();
     }
 
-  private:
+private:
     QProcess process_;
 };
 
@@ -158,7 +158,7 @@ TEST(SingleInstance, WithoutARuntimeFolderTheLockMakesAFolderOfItsOwn) {
 // and the temporary folder's lock folder, each with a held lock file and a listening socket,
 // and the abstract socket name the lock once had.
 class OtherUsersSquatter {
-  public:
+public:
     OtherUsersSquatter(const fs::path& base, const std::string& lock) {
         const std::vector<fs::path> folders = {base / "runtime",
                                                base / ("quorvane2-" + std::to_string(::geteuid()))};
@@ -201,7 +201,7 @@ class OtherUsersSquatter {
 
     bool Ready() const { return ready_; }
 
-  private:
+private:
     static void Listen(const std::string& name, bool abstract) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;

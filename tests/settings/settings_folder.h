@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 class SettingsFolder {
-  public:
+public:
     SettingsFolder() {
         const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
         static int made = 0;
@@ -39,6 +39,6 @@ class SettingsFolder {
         return bytes.str();
     }
 
-  private:
+private:
     std::filesystem::path folder_;
 };

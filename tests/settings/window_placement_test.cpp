@@ -11,7 +11,7 @@ namespace {
 constexpr const char* Form = "PLACED";
 
 class WindowPlacement : public qvtest::GuiTest {
-  protected:
+protected:
     void SetUp() override {
         GuiTest::SetUp();
         UseCallbacks([](const std::string&, int, int, int&, int&) {}, [](const std::string&) {});

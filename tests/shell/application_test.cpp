@@ -54,7 +54,8 @@ TEST_F(ShellTest, NumberedFontsAndColours) {
     EXPECT_EQ(kit::KitColor(36), QColor(0xFC, 0xFC, 0xFE));
     EXPECT_EQ(kit::KitColor(40), QColor(0xE3, 0xD5, 0x1C));
     EXPECT_EQ(kit::KitColor(43), QColor(0x89, 0x44, 0xDD));
-    for (int number = 32; number <= 35; ++number) EXPECT_TRUE(kit::KitColor(number)) << number;
+    for (int number = 32; number <= 35; ++number)
+        EXPECT_TRUE(kit::KitColor(number)) << number;
 }
 
 TEST_F(ShellTest, FormsAreRoutedByTheirExactName) {

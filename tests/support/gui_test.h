@@ -44,7 +44,7 @@ class QWidget;
 namespace qvtest {
 
 class GuiTest : public ::testing::Test {
-  protected:
+protected:
     GuiTest();
     ~GuiTest() override;
     void SetUp() override;
@@ -54,7 +54,7 @@ class GuiTest : public ::testing::Test {
     static void UseCallbacks(EZEventProc event, EZDesignProc design);
     const std::string& ProgramFolder() const { return programFolder_; } // ends with "/"
 
-  private:
+private:
     std::unique_ptr<QTemporaryDir> folder_;
     std::string programFolder_;
 };

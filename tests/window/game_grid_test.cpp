@@ -5,7 +5,7 @@
 namespace {
 
 class GameGrid : public MainWindowTest {
-  protected:
+protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         OpenWindow();

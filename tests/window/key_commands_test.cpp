@@ -10,7 +10,7 @@
 namespace {
 
 class KeyCommands : public MainWindowTest {
-  protected:
+protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         OpenWindow();

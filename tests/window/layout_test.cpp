@@ -43,8 +43,8 @@ std::vector<Expected> GamesLayer() {
         int b = r / 5, i = r % 5;
         rows.push_back({100 + 35 * r, 1, Kind::Checkbox, 50 + 218 * b, 76 + 26 * i, 16, 16, ""});
         for (int k = 0; k < 6; ++k)
-            rows.push_back({105 + 35 * r + 5 * k, 1, Kind::Edit, 70 + 218 * b + 26 * k,
-                            74 + 26 * i, 24, 20, "", Font::Plain, "CN"});
+            rows.push_back({105 + 35 * r + 5 * k, 1, Kind::Edit, 70 + 218 * b + 26 * k, 74 + 26 * i,
+                            24, 20, "", Font::Plain, "CN"});
     }
     rows.push_back({450, 1, Kind::Label, 194, 42, 104, 18, "Games", Font::Title, "C"});
     rows.push_back({455, 1, Kind::Edit, 238, 210, 68, 18, ""});
@@ -147,13 +147,23 @@ std::vector<Expected> AllControls() {
 }
 
 const std::string QuickPickTip = "Check to make this game a Quick Pick";
-const std::map<int, std::string> Tooltips{
-    {100, QuickPickTip}, {135, QuickPickTip}, {170, QuickPickTip}, {205, QuickPickTip},
-    {240, QuickPickTip}, {275, QuickPickTip}, {310, QuickPickTip}, {345, QuickPickTip},
-    {380, QuickPickTip}, {415, QuickPickTip}, {810, "Start the simulation"},
-    {815, "Set game numbers and duration"}, {820, "Examine simulation results"},
-    {825, "Set simulation options"}, {830, "Quorvane 2 Help"}, {835, "Minimize"},
-    {840, "Close"}};
+const std::map<int, std::string> Tooltips{{100, QuickPickTip},
+                                          {135, QuickPickTip},
+                                          {170, QuickPickTip},
+                                          {205, QuickPickTip},
+                                          {240, QuickPickTip},
+                                          {275, QuickPickTip},
+                                          {310, QuickPickTip},
+                                          {345, QuickPickTip},
+                                          {380, QuickPickTip},
+                                          {415, QuickPickTip},
+                                          {810, "Start the simulation"},
+                                          {815, "Set game numbers and duration"},
+                                          {820, "Examine simulation results"},
+                                          {825, "Set simulation options"},
+                                          {830, "Quorvane 2 Help"},
+                                          {835, "Minimize"},
+                                          {840, "Close"}};
 
 std::set<int> tooltipRequests;
 
@@ -220,7 +230,8 @@ TEST_F(MainWindowLayout, EveryIdFrom100To845NamesExactlyOneControlCreatedInIdOrd
         if (name.startsWith("QV:")) created.push_back(name.mid(3).toInt());
     }
     std::vector<int> expected;
-    for (int id = 100; id <= 845; id += 5) expected.push_back(id);
+    for (int id = 100; id <= 845; id += 5)
+        expected.push_back(id);
     EXPECT_EQ(created, expected);
 }
 
@@ -299,8 +310,10 @@ TEST_F(MainWindowLayout, ShowingALayerHidesTheOtherTwo) {
 TEST_F(MainWindowLayout, TabLeadsThroughTheGamesThenTheRunLengthThenTheButtons) {
     std::vector<int> expected;
     for (int r = 0; r < 10; ++r)
-        for (int k = 0; k <= 6; ++k) expected.push_back(100 + 35 * r + 5 * k);
-    for (int id : {455, 460, 810, 815, 820, 825, 830}) expected.push_back(id);
+        for (int k = 0; k <= 6; ++k)
+            expected.push_back(100 + 35 * r + 5 * k);
+    for (int id : {455, 460, 810, 815, 820, 825, 830})
+        expected.push_back(id);
     EXPECT_EQ(TabCycle(100), expected);
 }
 
@@ -331,7 +344,8 @@ TEST_F(MainWindowLayout, ExactlyTheSeventeenRegisteredControlsShowTheirTooltips)
         }
     }
     std::set<int> registered;
-    for (const auto& [id, text] : Tooltips) registered.insert(id);
+    for (const auto& [id, text] : Tooltips)
+        registered.insert(id);
     EXPECT_EQ(tooltipRequests, registered);
     EXPECT_EQ(shown, Tooltips);
 }

@@ -19,7 +19,7 @@
 #include "window/window_state.h"
 
 class MainWindowTest : public qvtest::GuiTest {
-  protected:
+protected:
     void SetUp() override {
         GuiTest::SetUp();
         ResetWindowState();

@@ -46,7 +46,7 @@ double Dollars(Money amount) {
 }
 
 class MoneyChart : public MainWindowTest {
-  protected:
+protected:
     void ExpectChartShowsTheTotals() {
         ASSERT_NE(ChartWindow(), nullptr);
         const QList<QPointF> spent = LinePoints("Spent");

@@ -10,7 +10,7 @@ struct MessageSeen {
 };
 
 class RunInWindow : public MainWindowTest {
-  protected:
+protected:
     // Does `action` inside the run, once it is well under way.
     static void DuringTheRun(std::function<void()> action, int afterMs = 150) {
         qvtest::RunLater(afterMs, std::move(action));

@@ -19,9 +19,13 @@ const QImage& DenseSkin() {
     return skin;
 }
 
-int Luminance(QRgb c) { return (2 * qRed(c) + 5 * qGreen(c) + qBlue(c)) / 8; }
+int Luminance(QRgb c) {
+    return (2 * qRed(c) + 5 * qGreen(c) + qBlue(c)) / 8;
+}
 
-bool IsBlue(QRgb c) { return qBlue(c) > qRed(c) + 40 && qBlue(c) > qGreen(c) + 20; }
+bool IsBlue(QRgb c) {
+    return qBlue(c) > qRed(c) + 40 && qBlue(c) > qGreen(c) + 20;
+}
 
 TEST(Skin, IsAn8BitPictureOfTheWindowsSizeWithAFullPalette) {
     ASSERT_FALSE(Skin().isNull());
@@ -56,8 +60,10 @@ TEST(Skin, BorderIsWhiteLeftBelowTheBannerAndBlackRightAndBottom) {
 
 // White captions stand on the blue: the top strip, the banner and the version line's bed.
 TEST(Skin, StripAndBannerAreBlueAndTheVersionBedIsDark) {
-    for (int x = 10; x < 476; x += 15) EXPECT_TRUE(IsBlue(Skin().pixel(x, 2))) << "strip at " << x;
-    for (int y = 18; y <= 50; y += 4) EXPECT_TRUE(IsBlue(Skin().pixel(4, y))) << "banner at " << y;
+    for (int x = 10; x < 476; x += 15)
+        EXPECT_TRUE(IsBlue(Skin().pixel(x, 2))) << "strip at " << x;
+    for (int y = 18; y <= 50; y += 4)
+        EXPECT_TRUE(IsBlue(Skin().pixel(4, y))) << "banner at " << y;
     EXPECT_TRUE(IsBlue(Skin().pixel(262, 19)));
     for (int y = 35; y <= 46; ++y)
         for (int x = 80; x <= 167; ++x)

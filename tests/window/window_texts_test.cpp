@@ -68,7 +68,7 @@ void Design(const std::string& form) {
 
 // With Wine's Tahoma, and with the desktop's own face that stands in when a face is missing.
 class TextsOnOneLine : public qvtest::GuiTest, public testing::WithParamInterface<const char*> {
-  protected:
+protected:
     void SetUp() override {
         GuiTest::SetUp();
         UseCallbacks(IgnoreEvents, Design);

@@ -15,9 +15,8 @@ struct ColourCount {
 using Box = std::vector<ColourCount>;
 
 int Range(const Box& box, int c) {
-    auto [lo, hi] = std::minmax_element(box.begin(), box.end(), [c](auto& a, auto& b) {
-        return a.channel[c] < b.channel[c];
-    });
+    auto [lo, hi] = std::minmax_element(
+        box.begin(), box.end(), [c](auto& a, auto& b) { return a.channel[c] < b.channel[c]; });
     return hi->channel[c] - lo->channel[c];
 }
 
@@ -32,7 +31,8 @@ int WidestChannel(const Box& box) {
 double Error(const Box& box) {
     if (box.size() < 2) return -1;
     long long pixels = 0;
-    for (auto& e : box) pixels += e.count;
+    for (auto& e : box)
+        pixels += e.count;
     double range = Range(box, WidestChannel(box));
     return static_cast<double>(pixels) * range * range;
 }
@@ -42,7 +42,8 @@ std::pair<Box, Box> Split(Box box) {
     std::sort(box.begin(), box.end(),
               [c](auto& a, auto& b) { return a.channel[c] < b.channel[c]; });
     long long total = 0;
-    for (auto& e : box) total += e.count;
+    for (auto& e : box)
+        total += e.count;
     long long seen = 0;
     size_t cut = 1;
     for (; cut < box.size() - 1; ++cut) {
@@ -57,10 +58,13 @@ QRgb Mean(const Box& box) {
     std::array<long long, 3> sum{};
     long long total = 0;
     for (auto& e : box) {
-        for (int c = 0; c < 3; ++c) sum[static_cast<size_t>(c)] += e.channel[c] * e.count;
+        for (int c = 0; c < 3; ++c)
+            sum[static_cast<size_t>(c)] += e.channel[c] * e.count;
         total += e.count;
     }
-    auto channel = [&](int c) { return static_cast<int>((sum[static_cast<size_t>(c)] + total / 2) / total); };
+    auto channel = [&](int c) {
+        return static_cast<int>((sum[static_cast<size_t>(c)] + total / 2) / total);
+    };
     return qRgb(channel(0), channel(1), channel(2));
 }
 
@@ -69,16 +73,16 @@ std::vector<QRgb> MedianCut(const Box& colours, size_t entries) {
     while (boxes.size() < entries) {
         // The box with the largest error, pixels times squared range, is split next: the
         // large gradients get the most entries, and so the fewest visible steps.
-        auto widest = std::max_element(boxes.begin(), boxes.end(), [](auto& a, auto& b) {
-            return Error(a) < Error(b);
-        });
+        auto widest = std::max_element(boxes.begin(), boxes.end(),
+                                       [](auto& a, auto& b) { return Error(a) < Error(b); });
         if (widest->size() < 2) break;
         auto [low, high] = Split(std::move(*widest));
         *widest = std::move(low);
         boxes.push_back(std::move(high));
     }
     std::vector<QRgb> palette;
-    for (auto& box : boxes) palette.push_back(Mean(box));
+    for (auto& box : boxes)
+        palette.push_back(Mean(box));
     return palette;
 }
 
@@ -105,16 +109,20 @@ QImage ToIndexed8(const QImage& image, QRgb keyColour) {
             if (p != keyColour) ++counts[p];
         }
     Box colours;
-    for (auto [rgb, count] : counts) colours.push_back({{qRed(rgb), qGreen(rgb), qBlue(rgb)}, count});
+    for (auto [rgb, count] : counts)
+        colours.push_back({{qRed(rgb), qGreen(rgb), qBlue(rgb)}, count});
 
     std::vector<QRgb> palette = colours.empty() ? std::vector<QRgb>{} : MedianCut(colours, 255);
     std::unordered_map<QRgb, int> index;
-    for (auto& [rgb, count] : counts) index[rgb] = 1 + Nearest(palette, rgb);
+    for (auto& [rgb, count] : counts)
+        index[rgb] = 1 + Nearest(palette, rgb);
 
     QList<QRgb> table{keyColour};
-    for (QRgb c : palette) table.push_back(c);
+    for (QRgb c : palette)
+        table.push_back(c);
     // A full 256-entry table; entries past the palette repeat the last colour and stay unused.
-    while (table.size() < 256) table.push_back(table.back());
+    while (table.size() < 256)
+        table.push_back(table.back());
 
     QImage indexed(source.size(), QImage::Format_Indexed8);
     indexed.setColorTable(table);

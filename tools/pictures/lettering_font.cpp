@@ -9,8 +9,8 @@ QFont LetteringFont(int pixelSize, bool bold) {
     // Wine's Tahoma is what the window's controls use; fontconfig does not search its folder.
     static const QStringList families = [] {
         QStringList found;
-        for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf",
-                                 "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        for (const char* file :
+             {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
             int id = QFontDatabase::addApplicationFont(file);
             if (id >= 0) found += QFontDatabase::applicationFontFamilies(id);
         }

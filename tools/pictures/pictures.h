@@ -18,7 +18,7 @@ void PaintHeavyText(QPainter& p, const QString& text, int pixelSize, QPointF cen
                     const QColor& colour);
 // 486 x 274 times `scale` (1, or 2 for screens of twice the density), opaque, key colour outside.
 QImage DrawSkin(int scale);
-QImage DrawIcon(int size);                      // square, with an alpha channel
+QImage DrawIcon(int size); // square, with an alpha channel
 
 // An 8-bit picture with a 256-entry palette whose entry 0 is the key colour, held only by
 // the pixels that have it: the rest are shared out among the other 255 entries.
