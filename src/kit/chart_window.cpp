@@ -76,7 +76,8 @@ QAbstractAxis* NewValueAxis(bool logarithmic, const std::string& title) {
 }
 
 // Powers of ten around the values, labelled at no more than `steps` + 1 of them: over a wider
-// span the labels step by a larger power of ten. Or else zero to a round number above them.
+// span the labels step by a larger power of ten. Or else zero to a round number above them, and
+// at least to `steps`, so that small or no values still get whole numbers at every tick.
 void FitAxis(QAbstractAxis* axis, const Extent& extent, int steps, bool money) {
     const QString prefix = money ? "$" : "";
     if (auto* logarithmic = qobject_cast<QLogValueAxis*>(axis)) {
@@ -92,7 +93,7 @@ void FitAxis(QAbstractAxis* axis, const Extent& extent, int steps, bool money) {
         return;
     }
     auto* linear = static_cast<QValueAxis*>(axis);
-    linear->setRange(0, extent.top > 0 ? extent.top : 1);
+    linear->setRange(0, std::max(extent.top, static_cast<double>(steps)));
     linear->setTickCount(steps + 1);
     linear->applyNiceNumbers();
     linear->setLabelFormat(prefix + (linear->max() < 1e7 ? "%.0f" : "%g"));
