@@ -6,6 +6,7 @@
 #include "core/match_odds.h"
 #include "core/number_format.h"
 #include "window/control_ids.h"
+#include "window/run_in_window.h"
 #include "window/window_state.h"
 
 namespace {
@@ -15,9 +16,9 @@ YearSeries& ChartSeries() {
     return series;
 }
 
-RunBounds& ChartBounds() {
-    static RunBounds bounds;
-    return bounds;
+MatchOdds& ChartOdds() {
+    static MatchOdds odds{};
+    return odds;
 }
 
 double Dollars(Money amount) {
@@ -40,7 +41,7 @@ ChartLine MoneyLine(std::string name, const std::vector<YearSample>& samples,
 }
 
 ChartData ChartOfTheRun() {
-    return MoneyChartData(SeriesUpToNow(ChartSeries(), Totals), Totals, ChartBounds());
+    return MoneyChartData(SeriesUpToNow(ChartSeries(), Totals), Totals, ChartOdds());
 }
 
 } // namespace
@@ -55,17 +56,23 @@ bool SpansOrdersOfMagnitude(std::span<const double> values) {
     return smallest > 0 && largest >= 1000 * smallest;
 }
 
+MatchOdds OddsOfAGameChecked(const GameSet& games, const RunBounds& bounds) {
+    MatchOdds odds = ExpectedMatchesPerDraw(games, bounds);
+    for (long double& chance : odds)
+        chance = games.GameCount > 0 ? chance / games.GameCount : 0;
+    return odds;
+}
+
 long double ExpectedMatches(std::int32_t matches, const SimulationTotals& totals,
-                            const RunBounds& bounds) {
+                            const MatchOdds& gameOdds) {
     std::int64_t checked = 0;
     for (std::int64_t count : totals.MatchCount)
         checked += count;
-    return checked * MatchProbability(matches, bounds.HighNumber - bounds.LowNumber + 1,
-                                      bounds.NumbersDrawn, bounds.NumbersDrawn);
+    return checked * gameOdds[matches];
 }
 
 ChartData MoneyChartData(const std::vector<YearSample>& samples, const SimulationTotals& totals,
-                         const RunBounds& bounds) {
+                         const MatchOdds& gameOdds) {
     ChartData chart;
     chart.WindowTitle = "Quorvane 2 Chart";
     chart.LinesTitle = "Money over the years";
@@ -85,7 +92,7 @@ ChartData MoneyChartData(const std::vector<YearSample>& samples, const Simulatio
     chart.ExpectedName = "Expected";
     std::vector<double> counts;
     for (std::int32_t matches = 3; matches <= 6; ++matches) {
-        const long double expected = ExpectedMatches(matches, totals, bounds);
+        const long double expected = ExpectedMatches(matches, totals, gameOdds);
         const std::int64_t seen = totals.MatchCount[matches];
         chart.Bars.push_back({NumberText(matches) + " numbers\n" + FormatNumber(seen, "#,") +
                                   " seen\n" + ExpectedText(expected) + " expected",
@@ -98,7 +105,11 @@ ChartData MoneyChartData(const std::vector<YearSample>& samples, const Simulatio
 }
 
 void RecordChartYear(std::int32_t year, const SimulationTotals& totals) {
-    if (year == 0) ChartBounds() = BoundsOf(Options);
+    // The run has just built its games from the grid; built again here, they are the same.
+    if (year == 0) {
+        const RunBounds bounds = BoundsOf(Options);
+        ChartOdds() = OddsOfAGameChecked(BuildGameSet(MainWindowBinding(), bounds), bounds);
+    }
     RecordYear(ChartSeries(), year, totals);
 }
 

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "core/game_set.h"
+#include "core/match_odds.h"
 #include "core/run_bounds.h"
 #include "core/totals.h"
 #include "core/year_series.h"
@@ -16,14 +18,18 @@
 // smallest or more; zeros do not count.
 bool SpansOrdersOfMagnitude(std::span<const double> values);
 
-// The games the run checked times the odds of each class, for the run's own bounds.
+// Entry m: the chance that a game the run checks matches m numbers, the mean over its games
+// (a game with repeated numbers or numbers outside the range holds fewer that can match).
+MatchOdds OddsOfAGameChecked(const GameSet& games, const RunBounds& bounds);
+
+// The games the run checked times the odds of each class.
 long double ExpectedMatches(std::int32_t matches, const SimulationTotals& totals,
-                            const RunBounds& bounds);
+                            const MatchOdds& gameOdds);
 
 ChartData MoneyChartData(const std::vector<YearSample>& samples, const SimulationTotals& totals,
-                         const RunBounds& bounds);
+                         const MatchOdds& gameOdds);
 
-// The run's binding hands every yearly sample here; year 0 also notes the run's bounds.
+// The run's binding hands every yearly sample here; year 0 also notes the odds of its games.
 void RecordChartYear(std::int32_t year, const SimulationTotals& totals);
 
 void OpenMoneyChart();    // opens the window or brings it to the front

@@ -6,6 +6,7 @@
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
 
+#include "core/memory_binding.h"
 #include "core/money.h"
 #include "window/money_chart.h"
 
@@ -122,17 +123,34 @@ TEST(MoneyChartScale, ExpectedMatchesAreTheGamesCheckedTimesTheOdds) {
     SimulationTotals totals;
     totals.MatchCount = {6'000'000, 3'000'000, 800'000, 180'000, 19'000, 900, 100};
     const RunBounds bounds{1, 49, 6};
+    MemoryBinding window;
+    window.Grid[0].QuickPick = true;
+    const MatchOdds odds = OddsOfAGameChecked(BuildGameSet(window, bounds), bounds);
     const long double checked = 10'000'000;
-    EXPECT_NEAR(ExpectedMatches(3, totals, bounds), checked * 20 * 12341 / 13983816, 1e-6);
-    EXPECT_NEAR(ExpectedMatches(4, totals, bounds), checked * 15 * 903 / 13983816, 1e-6);
-    EXPECT_NEAR(ExpectedMatches(5, totals, bounds), checked * 6 * 43 / 13983816, 1e-6);
-    EXPECT_NEAR(ExpectedMatches(6, totals, bounds), checked / 13983816, 1e-9);
+    EXPECT_NEAR(ExpectedMatches(3, totals, odds), checked * 20 * 12341 / 13983816, 1e-6);
+    EXPECT_NEAR(ExpectedMatches(4, totals, odds), checked * 15 * 903 / 13983816, 1e-6);
+    EXPECT_NEAR(ExpectedMatches(5, totals, odds), checked * 6 * 43 / 13983816, 1e-6);
+    EXPECT_NEAR(ExpectedMatches(6, totals, odds), checked / 13983816, 1e-9);
 
-    const ChartData chart = MoneyChartData({}, totals, bounds);
+    const ChartData chart = MoneyChartData({}, totals, odds);
     ASSERT_EQ(chart.Bars.size(), 4u);
     EXPECT_EQ(chart.Bars[0].Label, "3 numbers\n180,000 seen\n176,504.0 expected");
     EXPECT_EQ(chart.Bars[3].Label, "6 numbers\n100 seen\n0.7151 expected");
     EXPECT_TRUE(chart.LogarithmicBars);
+}
+
+// A game holding 7 twice and 50 outside 1 to 49 can match four numbers at most: beside a Quick
+// Pick, half the games checked can reach six, and the other half match four with
+// C(4, 4) · C(45, 2) = 990 of the draws.
+TEST(MoneyChartScale, AGameWithRepeatsOrOutsideNumbersExpectsFewerMatches) {
+    const RunBounds bounds{1, 49, 6};
+    MemoryBinding window;
+    window.Grid[0].QuickPick = true;
+    window.Grid[1].Cells = {"7", "7", "12", "23", "31", "50"};
+    const MatchOdds odds = OddsOfAGameChecked(BuildGameSet(window, bounds), bounds);
+    EXPECT_NEAR(odds[6], 0.5L / 13983816, 1e-15);
+    EXPECT_NEAR(odds[5], 0.5L * 6 * 43 / 13983816, 1e-12);
+    EXPECT_NEAR(odds[4], 0.5L * (15 * 903 + 990) / 13983816, 1e-12);
 }
 
 TEST(MoneyChartScale, ALatchedAmountEndsItsLine) {
@@ -141,7 +159,7 @@ TEST(MoneyChartScale, ALatchedAmountEndsItsLine) {
         {1, Money{100}, Money{0}, Money{5'000'000'000'000'000'000}},
         {2, Money{200}, Money{300}, kMoneyMax},
     };
-    const ChartData chart = MoneyChartData(samples, SimulationTotals{}, RunBounds{});
+    const ChartData chart = MoneyChartData(samples, SimulationTotals{}, MatchOdds{});
     ASSERT_EQ(chart.Lines.size(), 3u);
     EXPECT_EQ(chart.Lines[0].Points.size(), 3u);
     ASSERT_EQ(chart.Lines[2].Points.size(), 2u);
