@@ -67,10 +67,6 @@ struct Flag {
     OptionField field = OptionField::WeeksToPlay; // for the options of a box
 };
 
-std::string Quoted(std::string_view text) {
-    return Concat({"\"", text, "\""});
-}
-
 // Blanks around a number are the box's own business: it skips them in front and stops reading
 // at the first one behind.
 std::string_view Trimmed(std::string_view text) {

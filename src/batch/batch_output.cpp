@@ -53,10 +53,6 @@ std::string CaptionOf(const MemoryBinding& window, int id) {
     return {};
 }
 
-std::string Line(std::string_view name, std::string_view value, std::string_view caption) {
-    return Concat({name, "\t", value, "\t", caption, "\n"});
-}
-
 std::string Cents(Money amount) {
     return std::to_string(amount.hundredths);
 }

@@ -11,3 +11,12 @@ inline std::string Concat(std::initializer_list<std::string_view> parts) {
         out += part;
     return out;
 }
+
+inline std::string Quoted(std::string_view text) {
+    return Concat({"\"", text, "\""});
+}
+
+// One line of the runner's text output: name, value and the caption beside it, TAB apart.
+inline std::string Line(std::string_view name, std::string_view value, std::string_view caption) {
+    return Concat({name, "\t", value, "\t", caption, "\n"});
+}

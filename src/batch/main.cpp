@@ -8,6 +8,7 @@
 
 #include "batch/batch_arguments.h"
 #include "batch/batch_output.h"
+#include "batch/concat.h"
 #include "batch/interruption.h"
 #include "batch/progress_binding.h"
 #include "batch/series_csv.h"
@@ -32,7 +33,8 @@ int PlayOneRun(BatchRequest& request) {
                                : ResultsText(window, expectation));
     if (!request.SeriesFile.empty() &&
         !WriteSeriesCsv(request.SeriesFile, SeriesUpToNow(window.Series, totals))) {
-        std::cerr << "quorvane2-batch: --series: cannot write \"" << request.SeriesFile << "\"\n";
+        std::cerr << "quorvane2-batch: --series: cannot write " << Quoted(request.SeriesFile)
+                  << "\n";
         return 1;
     }
     return Interrupted() ? kInterruptedExitStatus : 0;

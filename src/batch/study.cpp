@@ -16,6 +16,8 @@ namespace {
 class StudyBinding : public MemoryBinding {
 public:
     bool Yield() override { return Interrupted(); }
+    // A study keeps each run's totals, not its years.
+    void YearEnded(std::int32_t, const SimulationTotals&) override {}
 };
 
 struct ShareOfStudy {

@@ -67,7 +67,7 @@ int PlayStudyCommand(const BatchRequest& request) {
     } else if (toFile) {
         std::ofstream csv(request.CsvPath, std::ios::binary);
         if (!(csv << RunsCsv(runs)) || !csv.flush())
-            return Fail(Concat({"--csv: cannot write \"", request.CsvPath, "\""}));
+            return Fail(Concat({"--csv: cannot write ", Quoted(request.CsvPath)}));
     }
     if (!request.Shard) std::cout << Summary(request, runs, request.Runs);
     return Interrupted() ? kInterruptedExitStatus : 0;

@@ -78,14 +78,14 @@ std::string RunsCsv(const std::vector<RunRecord>& runs) {
 
 std::string ReadRunsCsv(const std::string& path, std::vector<RunRecord>& runs) {
     std::ifstream file(path);
-    if (!file) return Concat({"cannot read \"", path, "\""});
+    if (!file) return Concat({"cannot read ", Quoted(path)});
     std::string line;
     if (!std::getline(file, line) || line != Header())
-        return Concat({"\"", path, "\" is not a study's CSV (its first line is not the header)"});
+        return Concat({Quoted(path), " is not a study's CSV (its first line is not the header)"});
     for (int number = 2; std::getline(file, line); ++number) {
         RunRecord run;
         if (!ParseLine(line, run))
-            return Concat({"\"", path, "\" line ", std::to_string(number), " is not a run"});
+            return Concat({Quoted(path), " line ", std::to_string(number), " is not a run"});
         runs.push_back(run);
     }
     return {};

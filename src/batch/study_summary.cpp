@@ -43,10 +43,6 @@ template <typename Holds> long double ShareOf(const std::vector<RunRecord>& runs
     return static_cast<long double>(count) / static_cast<long double>(runs.size());
 }
 
-std::string Line(std::string_view name, std::string_view value, std::string_view caption) {
-    return Concat({name, "\t", value, "\t", caption, "\n"});
-}
-
 // A loss as -$5,269.00, the sign before the dollar.
 std::string Dollars(long double amount) {
     const Money money = MoneyFromUnits(amount);
