@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,10 +30,28 @@ bool RewriteInPlace(const std::string& target, std::string_view bytes) {
     return ::close(fd) == 0 && ok;
 }
 
+// The file a chain of links ends at, whether or not it exists yet; none for a loop.
+std::optional<fs::path> FileBehindLinks(const std::string& path) {
+    fs::path target = path;
+    // As many links as the system itself follows.
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(target, error)) return target;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) return std::nullopt;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// A file named without a folder lies in the current one.
+fs::path FolderOf(const fs::path& file) {
+    return file.parent_path().empty() ? fs::path(".") : file.parent_path();
+}
+
 // The rename reaches the disk only with the folder's own entry.
 void SyncFolder(const fs::path& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
@@ -78,24 +97,10 @@ Temporary WriteTemporary(const std::string& temporary, const struct stat* existi
 
 } // namespace
 
-std::optional<fs::path> FileBehindLinks(const std::string& path) {
-    fs::path target = path;
-    // As many links as the system itself follows.
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code error;
-        if (!fs::is_symlink(target, error)) return target;
-        const fs::path next = fs::read_symlink(target, error);
-        if (error) return std::nullopt;
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
-    return std::nullopt;
-}
-
 bool CanReplaceFile(const std::string& path) {
     const std::optional<fs::path> target = FileBehindLinks(path);
     if (!target) return false;
-    const fs::path folder = target->parent_path().empty() ? "." : target->parent_path();
-    if (::access(folder.c_str(), W_OK | X_OK) == 0) return true;
+    if (::access(FolderOf(*target).c_str(), W_OK | X_OK) == 0) return true;
     struct stat file {};
     return ::stat(target->c_str(), &file) == 0 && WritableFile(target->string(), file);
 }
@@ -117,7 +122,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
             ::unlink(temporary.c_str());
             return false;
         }
-        SyncFolder(target->parent_path());
+        SyncFolder(FolderOf(*target));
         return true;
     case Temporary::FolderClosed: return exists && RewriteInPlace(name, bytes);
     case Temporary::Failed: break;

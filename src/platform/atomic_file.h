@@ -1,13 +1,8 @@
 #pragma once
 // Replacing a file in one step: a temporary file beside it, then a rename over it.
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
-
-// The file a chain of links ends at, whether or not it exists yet; none for a loop.
-std::optional<std::filesystem::path> FileBehindLinks(const std::string& path);
 
 // Makes `bytes` the file's whole content. A kill at any moment leaves the old file or the new
 // one, never a mix, and at most one temporary file ("<file>.tmp"), which the next replace

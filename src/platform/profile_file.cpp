@@ -85,7 +85,7 @@ void WriteProfileKey(ProfileFile& file, const std::string& section, const std::s
 }
 
 void SaveProfileFile(const ProfileFile& file) {
-    if (file.usable && file.changed) ReplaceFile(file.path, ProfileBytes(file.lines));
+    if (file.changed) ReplaceFile(file.path, ProfileBytes(file.lines));
 }
 
 std::string ReadIniText(const std::string& path, const std::string& section, const std::string& key,

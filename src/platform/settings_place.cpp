@@ -37,7 +37,7 @@ ProfileFile LoadSettingsProfile(const std::string& besideProgram) {
 }
 
 void SaveSettingsProfile(const ProfileFile& settings) {
-    if (!settings.usable || !settings.changed) return;
+    if (!settings.changed) return;
     std::error_code ignored;
     fs::create_directories(fs::path(settings.path).parent_path(), ignored);
     SaveProfileFile(settings);
