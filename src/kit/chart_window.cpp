@@ -1,5 +1,6 @@
 #include "kit/chart_window.h"
 
+#include "kit/forms.h"
 #include "kit/kit_access.h"
 #include "kit/text.h"
 
@@ -253,12 +254,9 @@ public:
         const int width = std::clamp(room, kNarrowestWidth, kWindowWidth);
         const int height = std::min(kWindowHeight, screen.height());
         resize(width, height);
-        int left = roomRight >= roomLeft ? frame.right() + 1 + kGapToForm
-                                         : frame.left() - kGapToForm - width;
-        left = std::clamp(left, screen.left(), std::max(screen.left(), screen.right() + 1 - width));
-        const int top = std::clamp(frame.top(), screen.top(),
-                                   std::max(screen.top(), screen.bottom() + 1 - height));
-        move(left, top);
+        const int left = roomRight >= roomLeft ? frame.right() + 1 + kGapToForm
+                                               : frame.left() - kGapToForm - width;
+        move(kit::KeptOnScreen({left, frame.top()}, {width, height}, screen));
     }
 
 private:

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace kit {
 
 namespace {
@@ -39,6 +41,13 @@ void CentreForm(FormWindow& window) {
     QRect placed(QPoint(), window.frameGeometry().size());
     placed.moveCenter(around.center());
     window.move(placed.topLeft());
+}
+
+QPoint KeptOnScreen(QPoint topLeft, QSize size, const QRect& screen) {
+    return {std::clamp(topLeft.x(), screen.left(),
+                       std::max(screen.left(), screen.right() + 1 - size.width())),
+            std::clamp(topLeft.y(), screen.top(),
+                       std::max(screen.top(), screen.bottom() + 1 - size.height()))};
 }
 
 } // namespace kit

@@ -1,6 +1,10 @@
 #pragma once
 // Loading and unloading forms.
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 #include <string>
 
 namespace kit {
@@ -16,5 +20,9 @@ void UnloadForm(const std::string& name, CloseRequest request);
 
 // Centres a form on the form that owns it, or on the screen when it has none.
 void CentreForm(FormWindow& window);
+
+// The nearest place to topLeft where a window of that size lies wholly on the screen, or at
+// its top-left corner when it is larger than the screen.
+QPoint KeptOnScreen(QPoint topLeft, QSize size, const QRect& screen);
 
 } // namespace kit

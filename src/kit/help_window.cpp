@@ -1,6 +1,8 @@
 #include "kit/help_window.h"
 
 #include "kit/form_registry.h"
+#include "kit/form_window.h"
+#include "kit/forms.h"
 #include "kit/kit_access.h"
 #include "kit/text.h"
 
@@ -14,7 +16,6 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <vector>
 
 namespace kit {
@@ -25,7 +26,7 @@ namespace {
 const QWidget* ProgramWindow() {
     if (const QWidget* active = QApplication::activeWindow()) return active;
     const std::vector<kit::FormPtr> forms = kit::AllForms();
-    return forms.empty() ? nullptr : kit::FormWidget(forms.front()->name);
+    return forms.empty() ? nullptr : forms.front()->window.data();
 }
 
 class HelpWindow : public QWidget {
@@ -92,11 +93,7 @@ private:
             place.setX(near.right() + 1);
         else if (near.left() - size.width() >= screen.left())
             place.setX(near.left() - size.width());
-        const int x = std::clamp(place.x(), screen.left(),
-                                 std::max(screen.left(), screen.right() + 1 - size.width()));
-        const int y = std::clamp(place.y(), screen.top(),
-                                 std::max(screen.top(), screen.bottom() + 1 - size.height()));
-        move(x, y);
+        move(KeptOnScreen(place, size, screen));
     }
 
     void Follow(const QUrl& link) {

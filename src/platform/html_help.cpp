@@ -36,7 +36,9 @@ std::optional<std::string> HelpTopicPage(const std::string& helpFilePath, int to
     return std::nullopt;
 }
 
-void HtmlHelp(const std::string& helpFilePath, int command, int topic) {
-    if (command != kHelpContextCommand) return;
-    if (const auto page = HelpTopicPage(helpFilePath, topic)) kit::ShowHelpWindow(*page);
+bool HtmlHelp(const std::string& helpFilePath, int command, int topic) {
+    if (command != kHelpContextCommand) return false;
+    const auto page = HelpTopicPage(helpFilePath, topic);
+    if (page) kit::ShowHelpWindow(*page);
+    return page.has_value();
 }

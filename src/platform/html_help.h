@@ -15,5 +15,5 @@ inline constexpr int kHelpContextCommand = 15; // open at a topic number
 // topic has none.
 std::optional<std::string> HelpTopicPage(const std::string& helpFilePath, int topic);
 
-// Shows the topic's page; anything else, or a missing page, does nothing, silently.
-void HtmlHelp(const std::string& helpFilePath, int command, int topic);
+// Shows the topic's page; anything else, or a missing page, does nothing: false.
+bool HtmlHelp(const std::string& helpFilePath, int command, int topic);

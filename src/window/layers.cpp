@@ -25,10 +25,7 @@ void ShowLayer(int layer) {
 
 void ShowHelpTopic() {
     // Help asked for and nothing opening looks like a dead key: say where the pages belong.
-    if (!HelpTopicPage(HelpFilePath, HelpContext)) {
+    if (!HtmlHelp(HelpFilePath, kHelpContextCommand, HelpContext))
         ShowOkBox("Quorvane 2 Help", "The help pages cannot be found.",
                   "Quorvane 2 looks for them in " + EZ_APPPATH() + "Help");
-        return;
-    }
-    HtmlHelp(HelpFilePath, kHelpContextCommand, HelpContext);
 }
