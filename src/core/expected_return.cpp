@@ -38,6 +38,47 @@ bool Settled(const Spread& a, const Spread& b) {
     return true;
 }
 
+// One way a draw can fall for the games' sixes. The draw equals at most one favorite's six
+// numbers, so the favorites win together exactly when they hold the same numbers; a Quick Pick
+// is drawn afresh, and wins with the same chance whatever the draw and the other games hold.
+struct DrawCase {
+    long double Chance = 0;
+    std::vector<long double> SixChance; // per game, in the order the run checks them
+};
+
+bool SameNumbers(const NumberMask& a, const NumberMask& b) {
+    return a.low == b.low && a.high == b.high;
+}
+
+std::vector<DrawCase> DrawCases(const GameSet& games, const RunBounds& bounds) {
+    const std::int32_t rangeSize = bounds.HighNumber - bounds.LowNumber + 1;
+    const long double oneDraw = MatchProbability(6, rangeSize, bounds.NumbersDrawn, 6);
+    // The sets of numbers that a favorite can match six with, each once.
+    std::vector<NumberMask> sixes;
+    for (std::int32_t g = games.QuickPickCount; g < games.GameCount; ++g) {
+        const NumberMask numbers = NumberSetInPlay(games.Games[g], bounds);
+        if (GameMatchOdds(games, g, bounds)[6] > 0 &&
+            std::ranges::none_of(sixes,
+                                 [&](const NumberMask& m) { return SameNumbers(m, numbers); }))
+            sixes.push_back(numbers);
+    }
+    // The draw is one of those sets, or none of them (drawn: null).
+    auto caseOf = [&](long double chance, const NumberMask* drawn) {
+        DrawCase drawCase{chance, std::vector<long double>(games.GameCount)};
+        for (std::int32_t g = 0; g < games.GameCount; ++g)
+            drawCase.SixChance[g] =
+                g < games.QuickPickCount
+                    ? oneDraw
+                    : drawn && SameNumbers(*drawn, NumberSetInPlay(games.Games[g], bounds));
+        return drawCase;
+    };
+    std::vector<DrawCase> cases = {
+        caseOf(1 - oneDraw * static_cast<long double>(sixes.size()), nullptr)};
+    for (const NumberMask& drawn : sixes)
+        cases.push_back(caseOf(oneDraw, &drawn));
+    return cases;
+}
+
 } // namespace
 
 long double MeanPrizeDollars(const PrizeBand& band) {
@@ -52,17 +93,23 @@ long double ExpectedJackpotMillions(const GameSet& games, const RunBounds& bound
                                     Money jackpotStart, std::int64_t draws) {
     if (games.GameCount == 0 || draws <= 0) return 0;
     const auto ladder = JackpotLadder(jackpotStart);
-    std::vector<long double> sixChance(games.GameCount);
-    for (std::int32_t g = 0; g < games.GameCount; ++g)
-        sixChance[g] = GameMatchOdds(games, g, bounds)[6];
+    const std::vector<DrawCase> cases = DrawCases(games, bounds);
 
-    // Plays one draw's games from the spread, adding each game's expected jackpot win.
+    // Plays one draw's games from the spread in each case, adding each game's expected jackpot
+    // win; the draw is independent of the chain before it, so the cases mix by their chances.
     auto playDraw = [&](Spread& spread) {
         long double won = 0;
-        for (long double chance : sixChance) {
-            won += chance * MeanJackpot(spread, ladder);
-            spread = StepSpread(spread, chance);
+        Spread mixed{};
+        for (const DrawCase& drawCase : cases) {
+            Spread inCase = spread;
+            for (long double chance : drawCase.SixChance) {
+                won += drawCase.Chance * chance * MeanJackpot(inCase, ladder);
+                inCase = StepSpread(inCase, chance);
+            }
+            for (int k = 0; k < kRolloverStates; ++k)
+                mixed[k] += drawCase.Chance * inCase[k];
         }
+        spread = mixed;
         return won;
     };
 

@@ -20,9 +20,11 @@ inline constexpr int kRolloverStates = kMostRollovers + 1;
 std::array<std::int64_t, kRolloverStates> JackpotLadder(Money jackpotStart);
 
 // The jackpot, in millions, that the games are expected to win over `draws` draws: at each game
-// checked, the chance of each roll-over count times its jackpot times the game's chance of six.
-// The chain starts at no roll-over, as a run does; once its spread no longer changes from one
-// draw to the next, the remaining draws are counted in one step.
+// checked, the chance of each roll-over count times its jackpot times the game's chance of six,
+// worked out for each way a draw can fall (games holding the same numbers win together, and
+// the second then wins the jackpot the first one's win has just reset). The chain starts at no
+// roll-over, as a run does; once its spread no longer changes from one draw to the next, the
+// remaining draws are counted in one step.
 long double ExpectedJackpotMillions(const GameSet& games, const RunBounds& bounds,
                                     Money jackpotStart, std::int64_t draws);
 

@@ -1,5 +1,7 @@
 #include "core/match_odds.h"
 
+#include <bit>
+
 namespace {
 
 long double Choose(std::int32_t n, std::int32_t k) {
@@ -19,14 +21,20 @@ long double MatchProbability(std::int32_t matches, std::int32_t rangeSize, std::
            Choose(rangeSize, drawn);
 }
 
-std::int32_t NumbersInPlay(const Game& game, const RunBounds& bounds) {
+NumberMask NumberSetInPlay(const Game& game, const RunBounds& bounds) {
     // A repeat and a number outside 1..99 point at the flag no draw sets; a number inside
     // 1..99 but outside the range has a flag that this range never sets.
-    std::int32_t held = 0;
+    NumberMask numbers;
     for (std::int32_t p = 0; p < bounds.NumbersDrawn && p < kRowCells; ++p)
-        held += game.Slots[p] != 0 && game.Numbers[p] >= bounds.LowNumber &&
-                game.Numbers[p] <= bounds.HighNumber;
-    return held;
+        if (game.Slots[p] != 0 && game.Numbers[p] >= bounds.LowNumber &&
+            game.Numbers[p] <= bounds.HighNumber)
+            numbers.Add(game.Numbers[p]);
+    return numbers;
+}
+
+std::int32_t NumbersInPlay(const Game& game, const RunBounds& bounds) {
+    const NumberMask numbers = NumberSetInPlay(game, bounds);
+    return std::popcount(numbers.low) + std::popcount(numbers.high);
 }
 
 MatchOdds GameMatchOdds(const GameSet& games, std::int32_t g, const RunBounds& bounds) {

@@ -8,12 +8,14 @@
 #include <cstdint>
 
 #include "core/game_set.h"
+#include "core/number_mask.h"
 #include "core/run_bounds.h"
 
 long double MatchProbability(std::int32_t matches, std::int32_t rangeSize, std::int32_t drawn,
                              std::int32_t held);
 
-// The distinct numbers of the range that a favorite game can match.
+// The distinct numbers of the range that a favorite game can match, and how many they are.
+NumberMask NumberSetInPlay(const Game& game, const RunBounds& bounds);
 std::int32_t NumbersInPlay(const Game& game, const RunBounds& bounds);
 
 // Entry m: the chance of game g (Quick Picks first, as the run plays them) matching m numbers.

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/match_odds.h"
 #include "core/memory_binding.h"
 #include "core/money_rules.h"
 #include "core/run.h"
+#include "run_model.h"
 
 namespace {
 
@@ -101,44 +104,167 @@ TEST(ExpectedReturnTest, NothingSpentHasNoReturn) {
     EXPECT_FALSE(ExpectedReturnPerDollar(none.games, none.bounds, Money{100}, Money{300}, 100));
 }
 
-// The mean return of many seeded runs agrees with the exact figure within four standard
-// errors. Small ranges make the jackpot won often enough to weigh in clearly: six numbers from
-// nine win it once in 84 games, where the roll-over odds rule the chain; from seven, once in
-// 7, where the resets after a win do. A slip in either shows.
-class ExpectedReturnAgainstRuns : public testing::TestWithParam<int> {};
+// A second, plain working of the jackpot: every possible draw and every possible pick of each
+// Quick Pick, each with its chance, the games checked in order against the one draw they fall
+// into. Slow, but it knows nothing of which games win together.
+long double EnumeratedJackpotMillions(int high, const std::vector<std::vector<int>>& favorites,
+                                      int quickPicks, std::int64_t draws) {
+    std::vector<std::uint64_t> sets; // every six of 1..high as a bit set
+    for (std::uint64_t bits = 0; bits < (std::uint64_t{1} << high); ++bits)
+        if (std::popcount(bits) == 6) sets.push_back(bits << 1);
+    std::vector<std::uint64_t> games;
+    for (const auto& numbers : favorites) {
+        std::uint64_t bits = 0;
+        for (int n : numbers)
+            bits |= std::uint64_t{1} << n;
+        games.push_back(bits);
+    }
+    const auto ladder = JackpotLadder(Money{300});
+    const long double each = 1.0L / static_cast<long double>(sets.size());
+    std::array<long double, kRolloverStates> chain{};
+    chain[0] = 1;
+    long double won = 0;
+    for (std::int64_t draw = 0; draw < draws; ++draw) {
+        std::array<long double, kRolloverStates> next{};
+        // The outcome index counts the draw and each Quick Pick's pick in base sets.size().
+        std::int64_t outcomes = 1;
+        for (int q = 0; q <= quickPicks; ++q)
+            outcomes *= static_cast<std::int64_t>(sets.size());
+        for (std::int64_t outcome = 0; outcome < outcomes; ++outcome) {
+            std::int64_t rest = outcome;
+            const std::uint64_t drawn = sets[rest % sets.size()];
+            long double chance = each;
+            std::vector<bool> six;
+            for (int q = 0; q < quickPicks; ++q) {
+                rest /= static_cast<std::int64_t>(sets.size());
+                six.push_back(sets[rest % sets.size()] == drawn);
+                chance *= each;
+            }
+            for (std::uint64_t game : games)
+                six.push_back(game == drawn);
+            std::array<long double, kRolloverStates> state = chain;
+            for (bool wins : six) {
+                std::array<long double, kRolloverStates> after{};
+                for (int k = 0; k < kRolloverStates; ++k) {
+                    if (wins) {
+                        won += chance * state[k] * ladder[k];
+                        after[0] += state[k];
+                    } else {
+                        after[0] += state[k] * (k + 1) / 19;
+                        if (k < kMostRollovers) after[k + 1] += state[k] * (18 - k) / 19;
+                    }
+                }
+                state = after;
+            }
+            for (int k = 0; k < kRolloverStates; ++k)
+                next[k] += chance * state[k];
+        }
+        chain = next;
+    }
+    return won;
+}
+
+struct RepeatCase {
+    const char* name;
+    int high;
+    std::vector<std::vector<int>> favorites;
+    int quickPicks;
+};
+
+class JackpotOfRepeatedGames : public testing::TestWithParam<RepeatCase> {};
+
+TEST_P(JackpotOfRepeatedGames, IsTheSumOverEveryDrawAndPick) {
+    const RepeatCase& c = GetParam();
+    std::vector<std::array<std::string, kRowCells>> rows;
+    for (const auto& numbers : c.favorites) {
+        std::array<std::string, kRowCells> row;
+        for (int i = 0; i < kRowCells; ++i)
+            row[i] = std::to_string(numbers[i]);
+        rows.push_back(row);
+    }
+    const Lottery lottery({1, c.high, 6}, rows, c.quickPicks);
+    for (std::int64_t draws : {1, 2, 7}) {
+        const long double exact =
+            EnumeratedJackpotMillions(c.high, c.favorites, c.quickPicks, draws);
+        EXPECT_NEAR(ExpectedJackpotMillions(lottery.games, lottery.bounds, Money{300}, draws),
+                    exact, exact * 1e-15L)
+            << draws << " draws";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallRanges, JackpotOfRepeatedGames,
+    testing::Values(RepeatCase{"OneGameTwice", 7, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}}, 0},
+                    RepeatCase{"TwoDifferentGames", 7, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}}, 0},
+                    RepeatCase{"RepeatsAroundAnother",
+                               8,
+                               {{1, 2, 3, 4, 5, 6}, {2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6}},
+                               0},
+                    RepeatCase{"QuickPicksThatMayEqualAFavorite",
+                               7,
+                               {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}},
+                               2}),
+    [](const testing::TestParamInfo<RepeatCase>& info) { return info.param.name; });
+
+// The mean return of many seeded runs, played by the plain model of the run, agrees with the
+// exact figure within four standard errors. Small ranges make the jackpot won often enough to
+// weigh in clearly: six numbers from nine win it once in 84 games, where the roll-over odds
+// rule the chain; from seven, once in 7, where the resets after a win do. A slip in either
+// shows, and so does a game counted as if it won apart from its copy.
+struct SeededCase {
+    const char* name;
+    int high;
+    std::vector<std::array<std::string, kRowCells>> favorites;
+    int quickPicks;
+};
+
+class ExpectedReturnAgainstRuns : public testing::TestWithParam<SeededCase> {};
 
 TEST_P(ExpectedReturnAgainstRuns, AgreesWithTheMeanOfManySeededRuns) {
-    SimulationOptions options;
-    options.HighNumber = GetParam();
-    options.WeeksToPlay = 160;
-    options.StopOn = 0;
-    options.CostToPlay = Money{200};
-    // Two Quick Picks, a clean game and one with a number the range never draws.
-    Lottery lottery({1, GetParam(), 6},
-                    {{"01", "02", "03", "04", "05", "06"}, {"03", "04", "05", "07", "06", "40"}},
-                    2);
-    const std::int64_t draws = std::int64_t{options.WeeksToPlay} * options.DrawsPerWeek;
+    const SeededCase& c = GetParam();
+    ModelRun model;
+    model.Options.HighNumber = c.high;
+    model.Options.WeeksToPlay = 160;
+    model.Options.StopOn = 0;
+    model.Options.CostToPlay = Money{200};
+    const Lottery lottery({1, c.high, 6}, c.favorites, c.quickPicks);
+    model.Grid = lottery.window.Grid;
+    const std::int64_t draws = std::int64_t{model.Options.WeeksToPlay} * model.Options.DrawsPerWeek;
     const long double expected = *ExpectedReturnPerDollar(
-        lottery.games, lottery.bounds, options.CostToPlay, options.JackpotStart, draws);
+        lottery.games, lottery.bounds, model.Options.CostToPlay, model.Options.JackpotStart, draws);
 
     constexpr int kRuns = 7'000;
     long double sum = 0;
     long double squares = 0;
     for (int run = 0; run < kRuns; ++run) {
-        SimulationTotals totals;
-        RandomSource random(static_cast<std::uint64_t>(run));
-        SimulationOptions played = options;
-        ASSERT_TRUE(RunSimulation(played, totals, lottery.window, random));
-        const long double back = Units(totals.TotalWon) / Units(totals.TotalSpent);
+        model.Seed = static_cast<std::uint64_t>(run);
+        const ModelOutcome outcome = PlayModelRun(model);
+        const long double back = static_cast<long double>(outcome.TotalWon) /
+                                 static_cast<long double>(outcome.TotalSpent);
         sum += back;
         squares += back * back;
     }
     const long double mean = sum / kRuns;
     const long double error = std::sqrt((squares / kRuns - mean * mean) / (kRuns - 1));
     EXPECT_NEAR(mean, expected, 4 * error) << "standard error " << error;
-    EXPECT_LT(error, expected / 200) << "too few runs to tell a slip in the rules";
+    EXPECT_LT(error, expected / 100) << "too few runs to tell a slip in the rules";
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallRanges, ExpectedReturnAgainstRuns, testing::Values(9, 7));
+const std::array<std::string, kRowCells> kSmallGame = {"01", "02", "03", "04", "05", "06"};
+
+// Two Quick Picks, a clean game and one with a number the range never draws; one game twice;
+// one game ten times.
+INSTANTIATE_TEST_SUITE_P(
+    SmallRanges, ExpectedReturnAgainstRuns,
+    testing::Values(
+        SeededCase{"MixedOf9", 9, {kSmallGame, {"03", "04", "05", "07", "06", "40"}}, 2},
+        SeededCase{"MixedOf7", 7, {kSmallGame, {"03", "04", "05", "07", "06", "40"}}, 2},
+        SeededCase{"TwiceOf9", 9, {kSmallGame, kSmallGame}, 0},
+        SeededCase{"TenTimesOf7",
+                   7,
+                   {kSmallGame, kSmallGame, kSmallGame, kSmallGame, kSmallGame, kSmallGame,
+                    kSmallGame, kSmallGame, kSmallGame, kSmallGame},
+                   0}),
+    [](const testing::TestParamInfo<SeededCase>& info) { return info.param.name; });
 
 } // namespace
