@@ -15,41 +15,81 @@
 #include "settings/settings_file.h"
 
 const char* const kBatchUsage =
-    "usage: quorvane2-batch [--weeks N] [--draws-per-week N] [--low N] [--high N]\n"
-    "                       [--numbers N] [--cost DOLLARS] [--jackpot MILLIONS]\n"
-    "                       [--interest PERCENT] [--stop-on N] [--game SPEC]...\n"
-    "                       [--settings FILE] [--seed N] [--json] [--series FILE]\n"
-    "                       [--runs N [--threads T] [--csv FILE] [--shard K/M]]\n"
-    "                       [--merge FILE...]\n"
-    "  Each option is stored as its box in the window stores it: bounded, and rounded to\n"
-    "  what the box shows (--interest 1.55 plays 1.5, the one decimal the box keeps).\n"
-    "  --game SPEC  one game row, up to 10 in grid order: QP for a Quick Pick, or up to six\n"
-    "               numbers joined by commas, missing ones empty (05,,12,,40, or 07)\n"
-    "  --settings FILE  the options and games of a settings file (QV2.ini), read as the\n"
-    "                   program reads it; the other options and any --game override it\n"
-    "  --seed N     a reproducible run or study; without it, seeded from the clock\n"
-    "  --json       one JSON object with every figure (money in cents), the exact expected\n"
-    "               match counts and the exact expected return per dollar\n"
-    "  --runs N     a study: N runs of these settings, each with its own random source\n"
-    "               seeded from --seed and its index; prints the spread of their outcomes\n"
-    "  --threads T  runs the study on T threads (default: every core); same output for any T\n"
-    "  --csv FILE   also writes one line per run of the study: its seed and its totals\n"
-    "  --shard K/M  plays only the runs whose index is K modulo M (0 <= K < M) and prints\n"
-    "               them as per-run CSV, for --merge\n"
-    "  --merge FILE...  the summary of the shards' runs, exactly as one machine playing\n"
-    "               them all prints it; give the study's settings and --runs as well\n"
-    "  --series FILE  the money spent, won and in the bank at the end of every year, as CSV\n"
-    "                 (a long run keeps at most 2,048 evenly spaced years)\n"
-    "  --help       this text\n"
-    "Ctrl-C stops a run as the Stop button does, and a study after the runs completed; the\n"
-    "exit status is then 130. A usage error exits with 2.\n";
+    "quorvane2-batch - play Quorvane 2 lottery runs and studies without the window\n"
+    "\n"
+    "Usage: quorvane2-batch [SETTINGS] [--seed N] [--json] [--series FILE]\n"
+    "       quorvane2-batch [SETTINGS] --runs N [--seed N] [--threads T] [--csv FILE] [--json]\n"
+    "       quorvane2-batch [SETTINGS] --runs N --seed N --shard K/M [--csv FILE]\n"
+    "       quorvane2-batch [SETTINGS] [--seed N] [--runs N] [--json] --merge FILE...\n"
+    "\n"
+    "Plays one run of the lottery and prints its Results page, or a study of many runs and\n"
+    "how their outcomes spread. Every output starts with the seed and the settings it played:\n"
+    "give both again to play it once more, byte for byte.\n"
+    "\n"
+    "Settings (each as its box in the window reads it, rounded as the box keeps it: --interest\n"
+    "1.55 plays 1.5; a value outside the range given is refused; a comma groups thousands\n"
+    "only, as in 2,500):\n"
+    "  --weeks N           weeks to play, 1 to 20,000,000 (default 2964)\n"
+    "  --draws-per-week N  1 to 7 (default 2)\n"
+    "  --low N, --high N   the lowest and highest number drawn, 1 to 99 (default 1 and 53)\n"
+    "  --numbers N         numbers per draw, 1 to 6 (default 6)\n"
+    "  --cost DOLLARS      the price of one game, 0.00 to 1,000,000.00 (default 1.00)\n"
+    "  --jackpot MILLIONS  the starting jackpot, 1 to 1,000,000 (default 3)\n"
+    "  --interest PERCENT  the bank's yearly interest, 0 to 100 (default 1.5)\n"
+    "  --stop-on N         end the run at the first game matching exactly N numbers, 0 to 6;\n"
+    "                      0 never stops (default 6)\n"
+    "  --game SPEC         one game row, up to 10 in grid order: QP for a Quick Pick, or up to\n"
+    "                      six numbers joined by commas, missing ones empty (05,,12,,40, or 07)\n"
+    "  --settings FILE     the options and games of a settings file (QV2.ini), read as the\n"
+    "                      program reads it; the other options and any --game override it\n"
+    "\n"
+    "Output:\n"
+    "  --seed N            the seed, 0 to 2^64-1; without it one is drawn and printed\n"
+    "  --json              one JSON object in place of the text lines (money in cents)\n"
+    "  --series FILE       a single run's money spent, won and in the bank at the end of every\n"
+    "                      year, in cents, as CSV (a long run keeps at most 2,048 evenly spaced\n"
+    "                      years)\n"
+    "  --help              this text\n"
+    "\n"
+    "Studies:\n"
+    "  --runs N            N runs of these settings, 1 to 10,000,000, run i seeded from --seed\n"
+    "                      and i alone; prints the spread of their outcomes\n"
+    "  --threads T         plays the study on T threads (default: every core); the output is\n"
+    "                      the same for any T\n"
+    "  --csv FILE          also writes one line per run: its seed and its totals in cents\n"
+    "  --shard K/M         plays only the runs whose index is K modulo M (0 <= K < M) and\n"
+    "                      prints them as CSV for --merge, with the settings, seed and a check\n"
+    "                      of the rows; needs --seed, the same on every shard\n"
+    "  --merge FILE...     the summary of every shard of one study, exactly as one machine\n"
+    "                      playing it prints it; the settings are the shards' (settings, --seed\n"
+    "                      or --runs given as well must be theirs)\n"
+    "\n"
+    "Figures:\n"
+    "  Text output is one line a figure: name, value and caption, TAB apart. A single run\n"
+    "  prints the Results page (draws, years, matched3, won3, ..., won, spent, return, bank);\n"
+    "  a study the mean, its standard error, percentiles and extremes of each run's money back\n"
+    "  per dollar (return) and won less spent (net), the shares of runs (each +- one standard\n"
+    "  error), and the mean match counts beside the expected ones. A figure that cannot be\n"
+    "  known reads \"Number too big\" or \"no runs\" (null in JSON).\n"
+    "  expected: the exact expected money back per dollar of the run as set, for these games\n"
+    "  and all of --weeks (the jackpot starts afresh every run, so it depends on --weeks);\n"
+    "  with --stop-on above 0 a run may end sooner and the figure does not count that.\n"
+    "  A study's return.mean is the mean of each run's own won/spent, whose expectation is\n"
+    "  expected when every run plays every week; return.pooled is all won over all spent.\n"
+    "  Percentiles are by nearest rank: the p-th is the value at rank ceil(p * n / 100) of the\n"
+    "  n runs sorted from least to most.\n"
+    "\n"
+    "Exit status:\n"
+    "  0 done; 1 output or a file could not be written, or a merge was refused; 2 a usage\n"
+    "  error; 130 stopped by Ctrl-C, which stops a run as the Stop button does and a study\n"
+    "  after the runs completed, and still prints what was played.\n";
 
 namespace {
 
 // What the options gave, applied once the whole line is read.
 struct ParsedLine {
     BatchRequest request;
-    std::vector<std::pair<OptionField, std::string_view>> values;
+    std::vector<std::pair<OptionField, std::string>> values;
     std::vector<std::string_view> games;
     std::optional<std::string> settingsFile;
 };
@@ -94,10 +134,64 @@ std::optional<std::uint64_t> ReadCount(std::string_view text, std::uint64_t low,
     return count;
 }
 
+// A comma separates thousands only in front of a group of exactly three digits ("1,000",
+// "$2,500.00"); anywhere else it is a mistake the runner names, where the window's boxes read
+// their own way.
+bool CommasGroupThousands(std::string_view text) {
+    for (std::size_t comma = text.find(','); comma != std::string_view::npos;
+         comma = text.find(',', comma + 1)) {
+        auto digit = [&text](std::size_t at) {
+            return at < text.size() && text[at] >= '0' && text[at] <= '9';
+        };
+        if (comma == 0 || !digit(comma - 1) || !digit(comma + 1) || !digit(comma + 2) ||
+            !digit(comma + 3) || digit(comma + 4))
+            return false;
+    }
+    const std::size_t first = text.find_first_of("0123456789");
+    const std::size_t comma = text.find(',');
+    return comma == std::string_view::npos || comma - first <= 3;
+}
+
+// What the runner accepts for each box: a value the box would bound to another, or money no
+// run can total, is refused rather than played as something else.
+struct BoxRange {
+    OptionField field;
+    long double low;
+    long double high;
+    bool whole; // read as the box reads it: rounded half to even
+    const char* words;
+};
+constexpr BoxRange kBoxRanges[] = {
+    {OptionField::WeeksToPlay, 1, 20'000'000, true, "a whole number of weeks from 1 to 20,000,000"},
+    {OptionField::StopOn, 0, 6, true, "a number of matches from 0 (never stop) to 6"},
+    {OptionField::LowNumber, 1, 99, true, "a number from 1 to 99"},
+    {OptionField::HighNumber, 1, 99, true, "a number from 1 to 99"},
+    {OptionField::DrawsPerWeek, 1, 7, true, "a number of draws from 1 to 7"},
+    {OptionField::NumbersDrawn, 1, 6, true, "a count from 1 to 6 (a game has six boxes)"},
+    {OptionField::CostToPlay, 0, kMostCostDollars, false,
+     "an amount from 0.00 to 1,000,000.00 dollars"},
+    {OptionField::JackpotStart, 1, kMostJackpotMillions, true,
+     "a number of millions from 1 to 1,000,000"},
+    {OptionField::BankInterest, 0, 100, false, "a percentage from 0 to 100"},
+};
+
 std::string TakeBoxValue(ParsedLine& line, const Flag& flag, std::string_view value) {
-    if (!IsWholeNumber(OptionNumberPart(flag.field, value)))
-        return Concat({flag.name, ": ", Quoted(value), " is not a number"});
-    line.values.emplace_back(flag.field, value);
+    auto refuse = [&](std::string_view why) {
+        return Concat({flag.name, ": ", Quoted(value), why});
+    };
+    if (!CommasGroupThousands(value))
+        return refuse(" has a comma that does not group thousands (write 2.5 or 2,500)");
+    std::string number = OptionNumberPart(flag.field, value);
+    std::erase(number, ',');
+    if (!IsWholeNumber(number)) return refuse(" is not a number");
+    const long double read = NumberInText(number);
+    for (const BoxRange& range : kBoxRanges) {
+        const long double stored =
+            range.whole ? static_cast<long double>(RoundHalfEven(read)) : read;
+        if (range.field == flag.field && !(stored >= range.low && stored <= range.high))
+            return refuse(Concat({" is not ", range.words}));
+    }
+    line.values.emplace_back(flag.field, std::move(number));
     return {};
 }
 
@@ -147,11 +241,13 @@ std::string TakeThreads(ParsedLine& line, const Flag&, std::string_view value) {
 }
 
 std::string TakeCsv(ParsedLine& line, const Flag&, std::string_view value) {
+    if (value.empty()) return "--csv: give a file name";
     line.request.CsvPath = value;
     return {};
 }
 
 std::string TakeSeries(ParsedLine& line, const Flag&, std::string_view value) {
+    if (value.empty()) return "--series: give a file name";
     line.request.SeriesFile = value;
     return {};
 }
@@ -246,13 +342,24 @@ std::string WhyNoRun(const SimulationOptions& o) {
                    NumberText(o.NumbersDrawn), " numbers"});
 }
 
-// Options that only make sense together.
+// Options that only make sense together, or that one mode would not use: refused, not ignored.
 std::string WhyNotAStudy(const BatchRequest& request) {
     const bool study = request.Runs > 0;
+    const bool merge = !request.MergeFiles.empty();
+    if (request.Shard && merge) return "--shard and --merge: give one";
+    if (merge && request.Threads > 0) return "--threads: a merge plays no runs";
+    if (merge && !request.CsvPath.empty())
+        return "--csv: a merge writes no runs; the shards' files hold them";
+    if (merge) return {};
     if (!study && request.Shard) return "--shard: give --runs, the size of the whole study";
     if (!study && request.Threads > 0) return "--threads: give --runs, the size of the study";
     if (!study && !request.CsvPath.empty()) return "--csv: give --runs, the size of the study";
-    if (request.Shard && !request.MergeFiles.empty()) return "--shard and --merge: give one";
+    if (study && !request.SeriesFile.empty())
+        return "--series: a study keeps no yearly samples; give --series to a single run";
+    if (request.Shard && request.Json)
+        return "--json: a shard prints its runs as CSV for --merge; give --json to the merge";
+    if (request.Shard && !request.Seed)
+        return "--shard: give --seed, the same on every shard, so that the shards play one study";
     return {};
 }
 
@@ -263,6 +370,8 @@ std::string ReadLine(ParsedLine& line, std::span<const std::string_view> argumen
         for (const Flag& candidate : kFlags)
             if (candidate.name == name) flag = &candidate;
         if (!flag) return Concat({"unknown option ", Quoted(name)});
+        if (flag->take != TakeGame && std::ranges::count(arguments.first(i), name) > 0)
+            return Concat({name, ": given twice; give it once"});
         if (flag->arity == Arity::None) {
             if (std::string problem = flag->take(line, *flag, {}); !problem.empty()) return problem;
             continue;
@@ -304,6 +413,18 @@ BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments) {
                 ApplyOptionText(field, text, request.Options);
     // A box rewrites its text from what it stored when it is left, and stores that again.
     BoundAsTheBoxesDo(request.Options);
+    request.SettingsGiven = line.settingsFile || !line.values.empty() || !line.games.empty();
+    // The lowest and highest numbers bound each other; one given past the other is refused.
+    for (const auto& [field, text] : line.values) {
+        const std::int64_t asked = RoundedNumberInText(text);
+        if (field == OptionField::LowNumber && asked != request.Options.LowNumber)
+            request.Error = Concat({"--low: ", text, " is above the highest number, ",
+                                    NumberText(request.Options.HighNumber)});
+        if (field == OptionField::HighNumber && asked != request.Options.HighNumber)
+            request.Error = Concat({"--high: ", text, " is below the lowest number, ",
+                                    NumberText(request.Options.LowNumber)});
+        if (!request.Error.empty()) return request;
+    }
 
     for (std::size_t g = 0; g < line.games.size(); ++g) {
         GameRow& row = request.Grid[g];
@@ -314,6 +435,9 @@ BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments) {
             return request;
         }
     }
-    if (!StartRuleHolds(request.Grid, request.Options)) request.Error = WhyNoRun(request.Options);
+    // A merge line may leave the settings to the shards.
+    const bool settingsFromShards = !request.MergeFiles.empty() && !request.SettingsGiven;
+    if (!settingsFromShards && !StartRuleHolds(request.Grid, request.Options))
+        request.Error = WhyNoRun(request.Options);
     return request;
 }

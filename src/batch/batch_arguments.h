@@ -31,12 +31,18 @@ struct BatchRequest {
     std::string CsvPath;   // a study's runs, one line each
     std::optional<StudyShard> Shard;
     std::vector<std::string> MergeFiles; // shards of one study, summed up as one
+    bool SettingsGiven = false;          // a box option, a --game or --settings was on the line
     std::string Error;                   // not empty: what is wrong, naming the option
 };
 
 BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments);
 
-// A study of more runs than this keeps more than a gigabyte of per-run totals.
+// The most runs a study plays; it keeps 16 to 20 bytes a run for its percentiles.
 inline constexpr std::int64_t kMostRuns = 10'000'000;
+
+// The dearest game and the largest starting jackpot the runner plays: ten games of every draw
+// of the longest run at this cost spend far less than Money holds.
+inline constexpr long double kMostCostDollars = 1'000'000;
+inline constexpr long double kMostJackpotMillions = 1'000'000;
 
 extern const char* const kBatchUsage;

@@ -1,8 +1,12 @@
 // quorvane2-batch: plays one run without the window and prints its Results page, or plays a
 // study of many runs and prints how their outcomes spread.
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -12,13 +16,26 @@
 #include "batch/interruption.h"
 #include "batch/progress_binding.h"
 #include "batch/series_csv.h"
+#include "batch/settings_arguments.h"
 #include "batch/study_command.h"
 #include "core/random_source.h"
 #include "core/run.h"
 
 namespace {
 
+int Fail(std::string_view problem) {
+    std::cerr << "quorvane2-batch: " << problem << '\n';
+    return 1;
+}
+
+// A seed of 64 bits from the system's entropy, printed with the results so that they repeat.
+std::uint64_t FreshSeed() {
+    std::random_device entropy;
+    return (std::uint64_t{entropy()} << 32) ^ entropy();
+}
+
 int PlayOneRun(BatchRequest& request) {
+    const RunIdentity identity{*request.Seed, SettingsArguments(request.Options, request.Grid)};
     SimulationTotals totals;
     ProgressBinding window(request.Options, totals);
     window.Grid = request.Grid;
@@ -29,15 +46,31 @@ int PlayOneRun(BatchRequest& request) {
     std::optional<OkBoxRecord> message;
     if (!window.OkBoxes.empty()) message = window.OkBoxes.back();
     const RunExpectation expectation = ExpectationOf(request.Options, request.Grid);
-    std::cout << (request.Json ? ResultsJson(totals, message, expectation)
-                               : ResultsText(window, expectation));
+    std::cout << (request.Json ? ResultsJson(totals, message, expectation, identity)
+                               : ResultsText(window, expectation, identity));
     if (!request.SeriesFile.empty() &&
-        !WriteSeriesCsv(request.SeriesFile, SeriesUpToNow(window.Series, totals))) {
-        std::cerr << "quorvane2-batch: --series: cannot write " << Quoted(request.SeriesFile)
-                  << "\n";
-        return 1;
-    }
+        !WriteSeriesCsv(request.SeriesFile, SeriesUpToNow(window.Series, totals)))
+        return Fail(Concat(
+            {"--series: cannot write ", Quoted(request.SeriesFile), ": ", std::strerror(errno)}));
     return Interrupted() ? kInterruptedExitStatus : 0;
+}
+
+// A full disk or a closed file shows only when the output is flushed or closed: a run that
+// could not say what it found has failed. (A reader that went away, as `| head` does, ends
+// the program by SIGPIPE, quietly, as it ends any filter.)
+int Finished(int status) {
+    const bool written =
+        static_cast<bool>(std::cout.flush()) && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (std::fclose(stdout) != 0 || !written)
+        return Fail(Concat({"cannot write standard output: ", std::strerror(errno)}));
+    return status;
+}
+
+int Play(BatchRequest& request) {
+    if (!request.MergeFiles.empty()) return MergeStudyCommand(request);
+    if (!request.Seed) request.Seed = FreshSeed();
+    if (request.Runs > 0) return PlayStudyCommand(request);
+    return PlayOneRun(request);
 }
 
 } // namespace
@@ -47,14 +80,12 @@ int main(int argc, char** argv) {
     BatchRequest request = ParseBatchArguments(arguments);
     if (request.Help) {
         std::cout << kBatchUsage;
-        return 0;
+        return Finished(0);
     }
     if (!request.Error.empty()) {
         std::cerr << "quorvane2-batch: " << request.Error << " (see quorvane2-batch --help)\n";
         return 2;
     }
     StopOnInterruption();
-    if (!request.MergeFiles.empty()) return MergeStudyCommand(request);
-    if (request.Runs > 0) return PlayStudyCommand(request);
-    return PlayOneRun(request);
+    return Finished(Play(request));
 }

@@ -11,7 +11,7 @@ RunExpectation ExpectationOf(const SimulationOptions& options, const GameGrid& g
     const RunBounds bounds = BoundsOf(options);
     const GameSet games = BuildGameSet(window, bounds);
     const std::int64_t draws = std::int64_t{options.WeeksToPlay} * options.DrawsPerWeek;
-    return {
-        ExpectedMatchesPerDraw(games, bounds),
-        ExpectedReturnPerDollar(games, bounds, options.CostToPlay, options.JackpotStart, draws)};
+    return {ExpectedMatchesPerDraw(games, bounds),
+            ExpectedReturnPerDollar(games, bounds, options.CostToPlay, options.JackpotStart, draws),
+            options.StopOn};
 }

@@ -7,21 +7,19 @@
 
 namespace {
 
-// Exact to the cent at any size (a latched bank balance has 19 digits); the totals of a run
-// are never negative.
-std::string Dollars(Money amount) {
-    const std::int64_t cents = amount.hundredths % 100;
-    return Concat(
-        {std::to_string(amount.hundredths / 100), cents < 10 ? ".0" : ".", std::to_string(cents)});
+// Cents, as every other output of the runner; a total that reached the end of what Money
+// holds is no longer the amount, and says so.
+std::string Cents(Money amount) {
+    return IsSaturated(amount) ? "too_big" : std::to_string(amount.hundredths);
 }
 
 } // namespace
 
 std::string SeriesCsv(const std::vector<YearSample>& samples) {
-    std::string out = "Years,Spent,Won,BankBalance\n";
+    std::string out = "years,spent_cents,won_cents,bank_cents\n";
     for (const YearSample& sample : samples)
-        out += Concat({FormatNumber(sample.Years, "0.0000"), ",", Dollars(sample.Spent), ",",
-                       Dollars(sample.Won), ",", Dollars(sample.Bank), "\n"});
+        out += Concat({FormatNumber(sample.Years, "0.0000"), ",", Cents(sample.Spent), ",",
+                       Cents(sample.Won), ",", Cents(sample.Bank), "\n"});
     return out;
 }
 

@@ -6,8 +6,9 @@
 
 #include "core/year_series.h"
 
-// A header line, then one line a sample: years to four decimals, dollars to the cent, no
-// thousands separators; lines end with "\n".
+// A header line, then one line a sample: years to four decimals, then money spent, won and in
+// the bank in cents ("too_big" once a total reached the end of what it can hold); lines end
+// with "\n".
 std::string SeriesCsv(const std::vector<YearSample>& samples);
 
 // False when the file cannot be written.

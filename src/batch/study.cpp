@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "batch/interruption.h"
@@ -35,11 +38,6 @@ ShareOfStudy ShareOf(const BatchRequest& request) {
 
 } // namespace
 
-void SortByIndex(std::vector<RunRecord>& runs) {
-    std::sort(runs.begin(), runs.end(),
-              [](const RunRecord& a, const RunRecord& b) { return a.Index < b.Index; });
-}
-
 std::uint64_t RunSeed(std::uint64_t studySeed, std::int64_t index) {
     return RandomSource(studySeed).NextWord() + static_cast<std::uint64_t>(index);
 }
@@ -60,39 +58,91 @@ std::optional<RunRecord> PlayStudyRun(const BatchRequest& request, std::uint64_t
     return record;
 }
 
-std::vector<RunRecord> PlayStudy(const BatchRequest& request, std::uint64_t studySeed,
-                                 const StudyProgress& progress) {
+std::int64_t RunsOfShare(const BatchRequest& request) {
+    return ShareOf(request).count;
+}
+
+namespace {
+
+// Hands completed runs on in index order: each waits here until the ones before it are through.
+class InOrder {
+public:
+    explicit InOrder(const RunSink& sink) : sink_(sink) {}
+
+    // Blocks while run n would be more than kRunsAhead past the next to hand on.
+    void WaitForRoom(std::int64_t n) {
+        std::unique_lock lock(mutex_);
+        // A short wait at a time: Ctrl-C raises its flag without waking anyone.
+        while (n >= next_ + kRunsAhead && !failed_ && !Interrupted())
+            room_.wait_for(lock, std::chrono::milliseconds(10));
+    }
+
+    void Put(std::int64_t n, const RunRecord& run) {
+        std::lock_guard lock(mutex_);
+        waiting_.emplace(n, run);
+        HandOn(false);
+    }
+
+    // After the last run: the runs still waiting for one that Ctrl-C stopped, in order.
+    void Drain() {
+        std::lock_guard lock(mutex_);
+        HandOn(true);
+    }
+
+    bool Failed() {
+        std::lock_guard lock(mutex_);
+        return failed_;
+    }
+
+private:
+    void HandOn(bool skipGaps) {
+        while (!waiting_.empty() && (skipGaps || waiting_.begin()->first == next_)) {
+            if (!failed_ && !sink_(waiting_.begin()->second)) failed_ = true;
+            next_ = waiting_.begin()->first + 1;
+            waiting_.erase(waiting_.begin());
+        }
+        room_.notify_all();
+    }
+
+    const RunSink& sink_;
+    std::mutex mutex_;
+    std::condition_variable room_;
+    std::map<std::int64_t, RunRecord> waiting_;
+    std::int64_t next_ = 0;
+    bool failed_ = false;
+};
+
+} // namespace
+
+bool PlayStudy(const BatchRequest& request, std::uint64_t studySeed, const RunSink& sink,
+               const StudyProgress& progress) {
     const ShareOfStudy share = ShareOf(request);
     const unsigned threads =
         std::max(1u, request.Threads > 0 ? request.Threads : std::thread::hardware_concurrency());
-    // Each thread keeps the runs it completed; memory grows with the runs done, not asked for.
-    std::vector<std::vector<RunRecord>> completed(threads);
+    InOrder inOrder(sink);
     std::atomic<std::int64_t> next{0};
     std::atomic<std::int64_t> done{0};
-    auto work = [&](std::vector<RunRecord>& mine) {
+    auto work = [&] {
         for (std::int64_t n = next++; n < share.count && !Interrupted(); n = next++) {
+            inOrder.WaitForRoom(n);
+            if (inOrder.Failed()) return;
             std::optional<RunRecord> record =
                 PlayStudyRun(request, studySeed, share.first + n * share.step);
             if (!record) return;
-            mine.push_back(*record);
+            inOrder.Put(n, *record);
             ++done;
         }
     };
     {
         std::vector<std::jthread> workers;
         for (unsigned t = 0; t < threads; ++t)
-            workers.emplace_back(work, std::ref(completed[t]));
+            workers.emplace_back(work);
         // Short naps, so a study ends soon after its last run; a report every 25 of them.
-        for (int nap = 0; done < share.count && !Interrupted(); ++nap) {
+        for (int nap = 0; done < share.count && !Interrupted() && !inOrder.Failed(); ++nap) {
             if (nap % 25 == 0) progress(done, share.count);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     } // joins
-
-    std::vector<RunRecord> played;
-    played.reserve(static_cast<std::size_t>(done.load()));
-    for (const auto& mine : completed)
-        played.insert(played.end(), mine.begin(), mine.end());
-    SortByIndex(played);
-    return played;
+    inOrder.Drain();
+    return !inOrder.Failed();
 }

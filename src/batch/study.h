@@ -1,12 +1,11 @@
 #pragma once
 // A study: many independent runs of the same settings and games, spread over threads. Run i is
-// seeded from the study's seed and i alone, and the runs are kept in index order, so what a
-// study finds does not depend on how many threads played it or on which machine.
+// seeded from the study's seed and i alone, and the runs are handed on in index order, so what
+// a study finds does not depend on how many threads played it or on which machine.
 
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "batch/batch_arguments.h"
 #include "core/totals.h"
@@ -17,8 +16,6 @@ struct RunRecord {
     std::int32_t ReachedTarget = 0; // 1: ended on a game matching the stop-on target
     SimulationTotals Totals;
 };
-
-void SortByIndex(std::vector<RunRecord>& runs);
 
 // The seed of run `index`: a word drawn from the study's seed, plus the index. The random
 // source spreads every seed over its whole state, so neighbouring runs get unrelated streams,
@@ -32,7 +29,17 @@ std::optional<RunRecord> PlayStudyRun(const BatchRequest& request, std::uint64_t
 // Called now and then from the thread that started the study: runs done and runs to play.
 using StudyProgress = std::function<void(std::int64_t done, std::int64_t total)>;
 
+// Takes each run in index order, from whichever thread completed it; false stops the study
+// (its output cannot be written).
+using RunSink = std::function<bool(const RunRecord&)>;
+
 // Plays the runs of this machine's share (all of them without --shard) on the request's
-// threads, in index order. A run that Ctrl-C stopped part way is left out.
-std::vector<RunRecord> PlayStudy(const BatchRequest& request, std::uint64_t studySeed,
-                                 const StudyProgress& progress);
+// threads and hands them to the sink in index order. Runs that finish early wait for the ones
+// before them in a window of at most kRunsAhead, so memory does not grow with the runs. A run
+// that Ctrl-C stopped part way is left out. False when the sink stopped the study.
+inline constexpr std::int64_t kRunsAhead = 4096;
+bool PlayStudy(const BatchRequest& request, std::uint64_t studySeed, const RunSink& sink,
+               const StudyProgress& progress);
+
+// How many runs this machine's share holds.
+std::int64_t RunsOfShare(const BatchRequest& request);

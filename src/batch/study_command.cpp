@@ -1,15 +1,18 @@
 #include "batch/study_command.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iostream>
-#include <random>
+#include <optional>
 
 #include "batch/concat.h"
 #include "batch/interruption.h"
 #include "batch/progress_line.h"
 #include "batch/run_expectation.h"
+#include "batch/settings_arguments.h"
 #include "batch/study_csv.h"
 #include "batch/study_summary.h"
 #include "core/number_format.h"
@@ -19,13 +22,6 @@ namespace {
 int Fail(const std::string& problem) {
     std::cerr << "quorvane2-batch: " << problem << '\n';
     return 1;
-}
-
-std::string Summary(const BatchRequest& request, const std::vector<RunRecord>& runs,
-                    std::int64_t requested) {
-    const StudySummary summary = SummarizeStudy(runs, requested, request.Options.StopOn,
-                                                ExpectationOf(request.Options, request.Grid));
-    return request.Json ? StudyJson(summary) : StudyText(summary);
 }
 
 // "1,234 of 10,000 runs, 456 runs/s, 0:21 left" on the terminal, a few times a second.
@@ -51,53 +47,140 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+int WriteFailed(const std::string& where) {
+    return Fail(Concat({"cannot write ", where, ": ", std::strerror(errno)}));
+}
+
 } // namespace
 
 int PlayStudyCommand(const BatchRequest& request) {
-    const std::uint64_t studySeed = request.Seed ? *request.Seed : std::random_device{}();
+    const RunIdentity identity{*request.Seed, SettingsArguments(request.Options, request.Grid)};
+    const StudyHeader header{identity.Settings, identity.Seed, request.Runs,
+                             request.Shard.value_or(StudyShard{})};
+    const bool toFile = !request.CsvPath.empty();
+    std::ofstream file;
+    if (toFile) file.open(request.CsvPath, std::ios::binary);
+    const std::string csvName = toFile ? Quoted(request.CsvPath) : "standard output";
+    if (toFile && !file) return Fail(Concat({"--csv: cannot write ", csvName}));
+    std::optional<StudyCsvWriter> csv;
+    if (toFile || request.Shard) csv.emplace(toFile ? file : std::cout, header);
+
+    // A shard keeps nothing of its runs: they go to its file as they come.
+    StudySummer summer;
+    const bool keep = !request.Shard;
+    const RunSink sink = [&](const RunRecord& run) {
+        if (keep) summer.Add(run);
+        return !csv || csv->Add(run);
+    };
     StudyMeter meter;
-    const std::vector<RunRecord> runs =
-        PlayStudy(request, studySeed,
+    const bool played =
+        PlayStudy(request, identity.Seed, sink,
                   [&meter](std::int64_t done, std::int64_t total) { meter(done, total); });
     meter.Clear();
-
-    const bool toFile = !request.CsvPath.empty();
-    if (request.Shard && !toFile) {
-        std::cout << RunsCsv(runs);
-    } else if (toFile) {
-        std::ofstream csv(request.CsvPath, std::ios::binary);
-        if (!(csv << RunsCsv(runs)) || !csv.flush())
-            return Fail(Concat({"--csv: cannot write ", Quoted(request.CsvPath)}));
+    // Standard output is checked, and its failure said, once the runner ends.
+    if (!played || (csv && !csv->Finish())) return toFile ? WriteFailed(csvName) : 1;
+    if (toFile) {
+        file.close();
+        if (file.fail()) return WriteFailed(csvName);
     }
-    if (!request.Shard) std::cout << Summary(request, runs, request.Runs);
+    if (keep) {
+        const StudySummary summary =
+            summer.Summary(identity, request.Runs, ExpectationOf(request.Options, request.Grid));
+        std::cout << (request.Json ? StudyJson(summary) : StudyText(summary));
+    }
     return Interrupted() ? kInterruptedExitStatus : 0;
 }
 
-std::string OrderMergedRuns(std::vector<RunRecord>& runs, std::int64_t requested) {
-    SortByIndex(runs);
-    const std::int64_t expected =
-        requested > 0 ? requested : static_cast<std::int64_t>(runs.size());
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const std::int64_t index = runs[i].Index;
-        if (index < 0 || index >= expected)
-            return Concat({"run ", std::to_string(index), " is not one of runs 0 to ",
-                           std::to_string(expected - 1)});
-        if (i > 0 && runs[i - 1].Index == index)
-            return Concat({"run ", std::to_string(index), " is in the files twice"});
+std::string SettingsDifference(const std::string& these, const std::string& others,
+                               std::string_view othersName) {
+    const std::vector<std::string_view> a = SplitArguments(these);
+    const std::vector<std::string_view> b = SplitArguments(others);
+    for (std::size_t i = 0; i + 1 < std::max(a.size(), b.size()) + 1; i += 2) {
+        auto option = [i](const std::vector<std::string_view>& words) {
+            return i + 1 < words.size() ? Concat({words[i], " ", words[i + 1]})
+                                        : std::string("no more games");
+        };
+        if (option(a) != option(b))
+            return Concat({option(a), " where ", othersName, " have ", option(b)});
     }
-    if (static_cast<std::int64_t>(runs.size()) != expected)
-        return Concat({"the files hold ", std::to_string(runs.size()), " of the ",
-                       std::to_string(expected), " runs; is a shard missing or cut short?"});
+    return {};
+}
+
+std::string MergeShards(const BatchRequest& request, StudySummary& summary) {
+    std::vector<StudyCsvReader> readers(request.MergeFiles.size());
+    for (std::size_t f = 0; f < readers.size(); ++f)
+        if (std::string problem = readers[f].Open(request.MergeFiles[f]); !problem.empty())
+            return problem;
+
+    // Every file of one study, each shard once; the first file sets what the others must be.
+    const StudyHeader& study = readers.front().Header();
+    const std::int64_t parts = study.Shard.Parts;
+    std::vector<StudyCsvReader*> shardReaders(static_cast<std::size_t>(parts), nullptr);
+    for (std::size_t f = 0; f < readers.size(); ++f) {
+        const StudyHeader& header = readers[f].Header();
+        const std::string file = Quoted(request.MergeFiles[f]);
+        std::string difference = SettingsDifference(header.Settings, study.Settings, "the others");
+        if (header.Seed != study.Seed)
+            difference = Concat({"seed ", std::to_string(header.Seed), " where the others have ",
+                                 std::to_string(study.Seed)});
+        else if (header.Runs != study.Runs)
+            difference = Concat({std::to_string(header.Runs), " runs where the others have ",
+                                 std::to_string(study.Runs)});
+        else if (header.Shard.Parts != parts)
+            difference = Concat({"shard ", std::to_string(header.Shard.Part), "/",
+                                 std::to_string(header.Shard.Parts), " where the others are of ",
+                                 std::to_string(parts)});
+        if (!difference.empty()) return Concat({file, " is of another study: ", difference});
+        StudyCsvReader*& slot = shardReaders[static_cast<std::size_t>(header.Shard.Part)];
+        if (slot)
+            return Concat({file, " is shard ", std::to_string(header.Shard.Part), "/",
+                           std::to_string(parts), " again"});
+        slot = &readers[f];
+    }
+    for (std::int64_t k = 0; k < parts; ++k)
+        if (!shardReaders[static_cast<std::size_t>(k)])
+            return Concat({"shard ", std::to_string(k), "/", std::to_string(parts),
+                           " is missing: give every shard of the study"});
+
+    // What the merge line gives must be what the shards were played with.
+    if (request.SettingsGiven) {
+        const std::string line = SettingsArguments(request.Options, request.Grid);
+        if (std::string difference = SettingsDifference(line, study.Settings, "the shards");
+            !difference.empty())
+            return Concat({"the merge line has ", difference});
+    }
+    if (request.Seed && *request.Seed != study.Seed)
+        return Concat({"the shards were played with --seed ", std::to_string(study.Seed), ", not ",
+                       std::to_string(*request.Seed)});
+    if (request.Runs > 0 && request.Runs != study.Runs)
+        return Concat({"the shards hold a study of --runs ", std::to_string(study.Runs), ", not ",
+                       std::to_string(request.Runs)});
+
+    const std::vector<std::string_view> words = SplitArguments(study.Settings);
+    const BatchRequest played = ParseBatchArguments(words);
+    if (!played.Error.empty())
+        return Concat({Quoted(request.MergeFiles.front()),
+                       " has settings the runner refuses: ", played.Error});
+
+    StudySummer summer;
+    for (std::int64_t index = 0; index < study.Runs; ++index) {
+        RunRecord run;
+        if (std::string problem = shardReaders[static_cast<std::size_t>(index % parts)]->Next(run);
+            !problem.empty())
+            return problem;
+        summer.Add(run);
+    }
+    for (StudyCsvReader& reader : readers)
+        if (std::string problem = reader.Close(); !problem.empty()) return problem;
+    summary = summer.Summary({study.Seed, study.Settings}, study.Runs,
+                             ExpectationOf(played.Options, played.Grid));
     return {};
 }
 
 int MergeStudyCommand(const BatchRequest& request) {
-    std::vector<RunRecord> runs;
-    for (const std::string& path : request.MergeFiles)
-        if (std::string problem = ReadRunsCsv(path, runs); !problem.empty())
-            return Fail(Concat({"--merge: ", problem}));
-    if (std::string problem = OrderMergedRuns(runs, request.Runs); !problem.empty())
+    StudySummary summary;
+    if (std::string problem = MergeShards(request, summary); !problem.empty())
         return Fail(Concat({"--merge: ", problem}));
-    std::cout << Summary(request, runs, static_cast<std::int64_t>(runs.size()));
+    std::cout << (request.Json ? StudyJson(summary) : StudyText(summary));
     return 0;
 }

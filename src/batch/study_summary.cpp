@@ -1,6 +1,7 @@
 #include "batch/study_summary.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "batch/concat.h"
 #include "batch/json_text.h"
@@ -8,45 +9,57 @@
 
 namespace {
 
-// Sorted copies give the percentiles by nearest rank: the value at rank ⌈p·n/100⌉.
-Spread SpreadOf(std::vector<long double> values) {
-    Spread spread;
-    if (values.empty()) return spread;
-    long double sum = 0;
-    for (long double value : values)
-        sum += value;
-    spread.Mean = sum / static_cast<long double>(values.size());
+Mean MeanOf(const StudySummer::Sums& sums) {
+    const long double n = static_cast<long double>(sums.Count);
+    Mean mean{sums.Sum / n, std::nullopt};
+    if (sums.Count > 1) {
+        const long double variance =
+            std::max(0.0L, (sums.Squares - sums.Sum * mean.Value) / (n - 1));
+        mean.Error = std::sqrt(variance / n);
+    }
+    return mean;
+}
+
+std::optional<Share> ShareOf(std::int64_t count, std::int64_t runs) {
+    if (runs == 0) return std::nullopt;
+    const long double p = static_cast<long double>(count) / static_cast<long double>(runs);
+    return Share{p, std::sqrt(p * (1 - p) / static_cast<long double>(runs))};
+}
+
+// Percentiles by nearest rank: the value at rank ⌈p·n/100⌉ of the n sorted values.
+template <typename Value>
+std::optional<Spread> SpreadOf(std::vector<Value>& values, const StudySummer::Sums& sums) {
+    if (values.empty()) return std::nullopt;
     std::sort(values.begin(), values.end());
+    Spread spread;
+    spread.Average = MeanOf(sums);
     const std::int64_t n = static_cast<std::int64_t>(values.size());
     for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
         const std::int64_t rank = (kPercentiles[i] * n + 99) / 100;
-        spread.Percentiles[i] =
-            values[static_cast<std::size_t>(std::max<std::int64_t>(rank, 1) - 1)];
+        spread.Percentiles[i] = static_cast<long double>(
+            values[static_cast<std::size_t>(std::max<std::int64_t>(rank, 1) - 1)]);
     }
-    spread.Min = values.front();
-    spread.Max = values.back();
+    spread.Min = static_cast<long double>(values.front());
+    spread.Max = static_cast<long double>(values.back());
     return spread;
-}
-
-template <typename Measure>
-std::vector<long double> Measured(const std::vector<RunRecord>& runs, Measure measure) {
-    std::vector<long double> values;
-    values.reserve(runs.size());
-    for (const RunRecord& run : runs)
-        values.push_back(measure(run.Totals));
-    return values;
-}
-
-template <typename Holds> long double ShareOf(const std::vector<RunRecord>& runs, Holds holds) {
-    if (runs.empty()) return 0;
-    const auto count = std::count_if(runs.begin(), runs.end(), holds);
-    return static_cast<long double>(count) / static_cast<long double>(runs.size());
 }
 
 // A loss as -$5,269.00, the sign before the dollar.
 std::string Dollars(long double amount) {
     const Money money = MoneyFromUnits(amount);
     return money.hundredths < 0 ? "-" + FormatMoney(Money{-money.hundredths}) : FormatMoney(money);
+}
+
+std::string CentsInDollars(long double cents) {
+    return Dollars(cents / 100);
+}
+
+std::string Count(long double count) {
+    return FormatNumber(count, "0,.000");
+}
+
+std::string YearsText(long double years) {
+    return FormatNumber(years, "0,.0");
 }
 
 std::string Percent(long double share) {
@@ -57,101 +70,166 @@ std::string Ordinal(int n) {
     return std::to_string(n) + (n == 1 ? "st" : "th");
 }
 
-// One line each for the mean, the percentiles, the minimum and the maximum.
+constexpr std::string_view kNoRuns = "no runs";
+constexpr std::string_view kTooBig = "Number too big";
+
+// One line each for the mean, its standard error, the percentiles, the least and the most.
 template <typename Text>
-std::string SpreadLines(std::string_view name, const Spread& spread, std::string_view caption,
-                        Text text) {
-    std::string out = Line(Concat({name, ".mean"}), text(spread.Mean), Concat({caption, ", mean"}));
+std::string SpreadLines(std::string_view name, const std::optional<Spread>& spread,
+                        std::string_view caption, std::string_view missing, Text text) {
+    if (!spread) return Line(name, missing, caption);
+    std::string out =
+        Line(Concat({name, ".mean"}), text(spread->Average.Value), Concat({caption, ", mean"}));
+    out += Line(Concat({name, ".mean_se"}),
+                spread->Average.Error ? text(*spread->Average.Error) : "n/a",
+                Concat({caption, ", standard error of the mean"}));
     for (std::size_t i = 0; i < kPercentiles.size(); ++i)
-        out +=
-            Line(Concat({name, ".p", std::to_string(kPercentiles[i])}), text(spread.Percentiles[i]),
-                 Concat({caption, ", ", Ordinal(kPercentiles[i]), " percentile"}));
-    out += Line(Concat({name, ".min"}), text(spread.Min), Concat({caption, ", least"}));
-    out += Line(Concat({name, ".max"}), text(spread.Max), Concat({caption, ", most"}));
+        out += Line(Concat({name, ".p", std::to_string(kPercentiles[i])}),
+                    text(spread->Percentiles[i]),
+                    Concat({caption, ", ", Ordinal(kPercentiles[i]), " percentile"}));
+    out += Line(Concat({name, ".min"}), text(spread->Min), Concat({caption, ", least"}));
+    out += Line(Concat({name, ".max"}), text(spread->Max), Concat({caption, ", most"}));
     return out;
 }
 
-template <typename Number> std::string SpreadJson(const Spread& spread, Number number) {
+std::string ShareLine(std::string_view name, const std::optional<Share>& share,
+                      std::string_view caption) {
+    if (!share) return Line(name, kNoRuns, caption);
+    return Line(name, Concat({Percent(share->Value), " ± ", Percent(share->Error)}),
+                Concat({caption, " (± one standard error)"}));
+}
+
+std::string JsonValue(long double value) {
+    return JsonNumber(value);
+}
+
+std::string SpreadJson(const std::optional<Spread>& spread) {
+    if (!spread) return "null";
     JsonObject json;
-    json.Field("Mean", number(spread.Mean));
+    json.Field("Mean", JsonValue(spread->Average.Value))
+        .Field("MeanSE", spread->Average.Error ? JsonValue(*spread->Average.Error) : "null");
     for (std::size_t i = 0; i < kPercentiles.size(); ++i)
-        json.Field(Concat({"P", std::to_string(kPercentiles[i])}), number(spread.Percentiles[i]));
-    json.Field("Min", number(spread.Min)).Field("Max", number(spread.Max));
+        json.Field(Concat({"P", std::to_string(kPercentiles[i])}),
+                   JsonValue(spread->Percentiles[i]));
+    json.Field("Min", JsonValue(spread->Min)).Field("Max", JsonValue(spread->Max));
     return json.Text();
+}
+
+std::string ShareJson(const std::optional<Share>& share) {
+    return share ? JsonValue(share->Value) : "null";
+}
+
+std::string ShareErrorJson(const std::optional<Share>& share) {
+    return share ? JsonValue(share->Error) : "null";
 }
 
 } // namespace
 
-StudySummary SummarizeStudy(const std::vector<RunRecord>& runs, std::int64_t requested,
-                            std::int32_t stopOn, const RunExpectation& expectation) {
-    StudySummary summary;
-    summary.Runs = static_cast<std::int64_t>(runs.size());
-    summary.Requested = requested;
-    summary.StopOn = stopOn;
-    summary.ExpectedReturnPerDollar = expectation.ReturnPerDollar;
-    summary.ReturnPerDollar = SpreadOf(Measured(runs, [](const SimulationTotals& t) {
-        return t.TotalSpent.hundredths == 0 ? 0 : Units(t.TotalWon) / Units(t.TotalSpent);
-    }));
-    summary.WonMinusSpent = SpreadOf(Measured(runs, [](const SimulationTotals& t) {
-        return static_cast<long double>(t.TotalWon.hundredths) -
-               static_cast<long double>(t.TotalSpent.hundredths);
-    }));
-    summary.ShareAhead =
-        ShareOf(runs, [](const RunRecord& r) { return r.Totals.TotalWon > r.Totals.TotalSpent; });
+void StudySummer::Sums::Add(long double value) {
+    ++Count;
+    Sum += value;
+    Squares += value * value;
+}
+
+void StudySummer::Add(const RunRecord& run) {
+    const SimulationTotals& t = run.Totals;
+    ++runs_;
+    // The money spent is bounded far below the end of Money; the money won may reach it.
+    if (IsSaturated(t.TotalWon) || IsSaturated(t.TotalSpent)) {
+        ++tooBig_;
+    } else {
+        const double back = t.TotalSpent.hundredths == 0
+                                ? 0.0
+                                : static_cast<double>(Units(t.TotalWon) / Units(t.TotalSpent));
+        returns_.push_back(back);
+        return_.Add(back);
+        const std::int64_t net = t.TotalWon.hundredths - t.TotalSpent.hundredths;
+        nets_.push_back(net);
+        net_.Add(static_cast<long double>(net));
+        won_ += static_cast<long double>(t.TotalWon.hundredths);
+        spent_ += static_cast<long double>(t.TotalSpent.hundredths);
+    }
+    ahead_ += t.TotalWon > t.TotalSpent;
     for (int m = 4; m <= 6; ++m)
-        summary.ShareWithMatch[m - 4] =
-            ShareOf(runs, [m](const RunRecord& r) { return r.Totals.MatchCount[m] > 0; });
-
-    if (stopOn > 0) {
-        summary.ShareReachedTarget =
-            ShareOf(runs, [](const RunRecord& r) { return r.ReachedTarget != 0; });
-        std::vector<long double> years;
-        for (const RunRecord& run : runs)
-            if (run.ReachedTarget) years.push_back(run.Totals.Years);
-        if (!years.empty()) summary.YearsToTarget = SpreadOf(std::move(years));
+        withMatch_[m - 4] += t.MatchCount[m] > 0;
+    for (int m = 0; m <= 6; ++m)
+        matches_[m].Add(static_cast<long double>(t.MatchCount[m]));
+    draws_ += t.DrawCount;
+    if (run.ReachedTarget) {
+        ++reached_;
+        yearsReached_.push_back(t.Years);
+        years_.Add(t.Years);
     }
+}
 
-    if (!runs.empty()) {
-        const long double n = static_cast<long double>(runs.size());
-        long double draws = 0;
-        for (const RunRecord& run : runs) {
-            draws += run.Totals.DrawCount;
-            for (int m = 0; m <= 6; ++m)
-                summary.MeanMatchCount[m] += static_cast<long double>(run.Totals.MatchCount[m]);
-        }
+StudySummary StudySummer::Summary(const RunIdentity& identity, std::int64_t requested,
+                                  const RunExpectation& expectation) {
+    StudySummary s;
+    s.Identity = identity;
+    s.Runs = runs_;
+    s.Requested = requested;
+    s.StopOn = expectation.StopOn;
+    s.ExpectedReturnPerDollar = expectation.ReturnPerDollar;
+    s.TooBigRuns = tooBig_;
+    if (tooBig_ == 0) {
+        s.ReturnPerDollar = SpreadOf(returns_, return_);
+        s.WonMinusSpent = SpreadOf(nets_, net_);
+        if (runs_ > 0 && spent_ > 0) s.PooledReturn = won_ / spent_;
+    }
+    s.Ahead = ShareOf(ahead_, runs_);
+    for (int m = 4; m <= 6; ++m)
+        s.WithMatch[m - 4] = ShareOf(withMatch_[m - 4], runs_);
+    if (s.StopOn > 0) {
+        s.ReachedTarget = ShareOf(reached_, runs_);
+        s.YearsToTarget = SpreadOf(yearsReached_, years_);
+    }
+    if (runs_ > 0) {
         for (int m = 0; m <= 6; ++m) {
-            summary.MeanMatchCount[m] /= n;
-            summary.ExpectedMatchCount[m] = draws / n * expectation.MatchesPerDraw[m];
+            s.MatchCount[m] = MeanOf(matches_[m]);
+            s.ExpectedMatchCount[m] =
+                draws_ / static_cast<long double>(runs_) * expectation.MatchesPerDraw[m];
         }
     }
-    return summary;
+    return s;
 }
 
 std::string StudyText(const StudySummary& s) {
-    std::string out = Line("runs", FormatNumber(s.Runs, "#,"), "Runs played");
-    out += SpreadLines("return", s.ReturnPerDollar, "Back per $1.00", Dollars);
-    out += SpreadLines("net", s.WonMinusSpent, "Won less spent",
-                       [](long double cents) { return Dollars(cents / 100); });
-    out += Line("ahead", Percent(s.ShareAhead), "Runs that ended ahead");
+    std::string out = SeedLine(s.Identity.Seed) + SettingsLine(s.Identity.Settings);
+    out += Line("runs", FormatNumber(s.Runs, "#,"),
+                s.Runs == 0 ? "Runs played: none, so no figures" : "Runs played");
+    const std::string_view missing = s.Runs == 0 ? kNoRuns : kTooBig;
+    out += SpreadLines("return", s.ReturnPerDollar, "Back per $1.00 of each run", missing, Dollars);
+    out += Line("return.pooled", s.PooledReturn ? Dollars(*s.PooledReturn) : std::string(missing),
+                "Back per $1.00 of all runs together: all won over all spent");
+    out += SpreadLines("net", s.WonMinusSpent, "Won less spent", missing, CentsInDollars);
+    if (s.TooBigRuns > 0)
+        out += Line("too_big", FormatNumber(s.TooBigRuns, "#,"),
+                    "Runs whose money won is too big to hold: no return or net figures");
+    out += ShareLine("ahead", s.Ahead, "Runs that ended ahead");
     for (int m = 4; m <= 6; ++m)
-        out += Line(Concat({"with", std::to_string(m)}), Percent(s.ShareWithMatch[m - 4]),
-                    Concat({"Runs with a ", std::to_string(m), "-number match"}));
+        out += ShareLine(Concat({"with", std::to_string(m)}), s.WithMatch[m - 4],
+                         Concat({"Runs with a ", std::to_string(m), "-number match"}));
     if (s.StopOn > 0) {
-        out += Line("target", Percent(s.ShareReachedTarget),
-                    Concat({"Runs that matched ", NumberText(s.StopOn), " numbers and stopped"}));
-        if (s.YearsToTarget)
-            out += SpreadLines("years", *s.YearsToTarget, "Years to the target",
-                               [](long double years) { return FormatNumber(years, "0,.0"); });
+        out +=
+            ShareLine("target", s.ReachedTarget,
+                      Concat({"Runs that matched ", NumberText(s.StopOn), " numbers and stopped"}));
+        out += SpreadLines("years", s.YearsToTarget, "Years to the target",
+                           s.Runs == 0 ? kNoRuns : "no run reached it", YearsText);
     }
     for (int m = 3; m <= 6; ++m) {
         const std::string n = std::to_string(m);
-        out += Line(Concat({"matches", n}), FormatNumber(s.MeanMatchCount[m], "0,.000"),
-                    Concat({n, "-number matches per run, mean"}));
-        out += Line(Concat({"expected", n}), FormatNumber(s.ExpectedMatchCount[m], "0,.000"),
+        const std::optional<Mean>& mean = s.MatchCount[m];
+        out += Line(
+            Concat({"matches", n}),
+            mean ? Concat({Count(mean->Value), " ± ", mean->Error ? Count(*mean->Error) : "n/a"})
+                 : std::string(kNoRuns),
+            Concat({n, "-number matches per run, mean (± one standard error)"}));
+        out += Line(Concat({"expected", n}),
+                    mean ? Count(s.ExpectedMatchCount[m]) : std::string(kNoRuns),
                     Concat({n, "-number matches per run, expected"}));
     }
-    out +=
-        Line("expected", Dollars(s.ExpectedReturnPerDollar.value_or(0)), "Expected back per $1.00");
+    out += Line("expected", Dollars(s.ExpectedReturnPerDollar.value_or(0)),
+                ExpectedReturnCaption({{}, s.ExpectedReturnPerDollar, s.StopOn}));
     if (s.Runs < s.Requested)
         out += Line("interrupted",
                     Concat({FormatNumber(s.Runs, "#,"), " of ", FormatNumber(s.Requested, "#,")}),
@@ -160,24 +238,44 @@ std::string StudyText(const StudySummary& s) {
 }
 
 std::string StudyJson(const StudySummary& s) {
-    const auto value = [](long double v) { return JsonNumber(v); };
+    JsonObject withMatch;
+    JsonObject withMatchError;
+    for (int m = 4; m <= 6; ++m) {
+        withMatch.Field(std::to_string(m), ShareJson(s.WithMatch[m - 4]));
+        withMatchError.Field(std::to_string(m), ShareErrorJson(s.WithMatch[m - 4]));
+    }
+    auto means = [&s](auto part) {
+        std::array<std::string, 7> texts;
+        for (int m = 0; m <= 6; ++m)
+            texts[m] = s.MatchCount[m] ? part(*s.MatchCount[m]) : "null";
+        return JsonArray(texts, [](const std::string& text) { return text; });
+    };
     JsonObject json;
-    json.Field("Runs", JsonCount(s.Runs))
+    json.Field("Seed", JsonString(std::to_string(s.Identity.Seed)))
+        .Field("Settings", JsonString(s.Identity.Settings))
+        .Field("MoneyUnit", JsonString("cents"))
+        .Field("Runs", JsonCount(s.Runs))
         .Field("RunsRequested", JsonCount(s.Requested))
-        .Field("ReturnPerDollar", SpreadJson(s.ReturnPerDollar, value))
-        .Field("WonMinusSpent", SpreadJson(s.WonMinusSpent, value))
-        .Field("ShareAhead", value(s.ShareAhead))
-        .Field("ShareWithMatch", JsonObject()
-                                     .Field("4", value(s.ShareWithMatch[0]))
-                                     .Field("5", value(s.ShareWithMatch[1]))
-                                     .Field("6", value(s.ShareWithMatch[2]))
-                                     .Text())
+        .Field("ReturnPerDollar", SpreadJson(s.ReturnPerDollar))
+        .Field("PooledReturnPerDollar", s.PooledReturn ? JsonValue(*s.PooledReturn) : "null")
+        .Field("WonMinusSpent", SpreadJson(s.WonMinusSpent))
+        .Field("TooBigRuns", JsonCount(s.TooBigRuns))
+        .Field("ShareAhead", ShareJson(s.Ahead))
+        .Field("ShareAheadSE", ShareErrorJson(s.Ahead))
+        .Field("ShareWithMatch", withMatch.Text())
+        .Field("ShareWithMatchSE", withMatchError.Text())
         .Field("StopOn", JsonCount(s.StopOn))
-        .Field("ShareReachedTarget", s.StopOn > 0 ? value(s.ShareReachedTarget) : "null")
-        .Field("YearsToTarget", s.YearsToTarget ? SpreadJson(*s.YearsToTarget, value) : "null")
-        .Field("MeanMatchCount", JsonArray(s.MeanMatchCount, value))
-        .Field("ExpectedMatchCount", JsonArray(s.ExpectedMatchCount, value))
+        .Field("ShareReachedTarget", ShareJson(s.ReachedTarget))
+        .Field("ShareReachedTargetSE", ShareErrorJson(s.ReachedTarget))
+        .Field("YearsToTarget", SpreadJson(s.YearsToTarget))
+        .Field("MeanMatchCount", means([](const Mean& m) { return JsonValue(m.Value); }))
+        .Field("MeanMatchCountSE", means([](const Mean& m) {
+                   return m.Error ? JsonValue(*m.Error) : std::string("null");
+               }))
+        .Field("ExpectedMatchCount",
+               s.Runs > 0 ? JsonArray(s.ExpectedMatchCount, JsonValue) : "null")
         .Field("ExpectedReturnPerDollar",
-               s.ExpectedReturnPerDollar ? value(*s.ExpectedReturnPerDollar) : "null");
+               s.ExpectedReturnPerDollar ? JsonValue(*s.ExpectedReturnPerDollar) : "null")
+        .Field("ExpectedReturnAssumesEveryWeek", s.StopOn > 0 ? "true" : "false");
     return json.Text() + "\n";
 }

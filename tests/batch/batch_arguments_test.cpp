@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--game 1: The number 7 is already present in this game"},
         BadCase{"MoreThanSixDrawn",
                 {"--game", "QP", "--numbers", "7"},
-                "--numbers: a run draws at most 6 numbers"},
+                "--numbers: \"7\" is not a count from 1 to 6 (a game has six boxes)"},
         BadCase{"RangeTooSmall",
                 {"--game", "QP", "--low", "10", "--high", "12"},
                 "--low/--high: the numbers 10 to 12 are fewer than the 6 drawn (the lowest is "
@@ -82,7 +82,94 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CsvOfNoStudy",
                 {"--game", "QP", "--csv", "runs.csv"},
                 "--csv: give --runs, the size of the study"},
-        BadCase{"MergeOfNothing", {"--game", "QP", "--merge", "--json"}, "--merge needs a value"}),
+        BadCase{"MergeOfNothing", {"--game", "QP", "--merge", "--json"}, "--merge needs a value"},
+        // Nonsense is refused, never played as something else.
+        BadCase{"NegativeCost",
+                {"--game", "QP", "--cost", "-5"},
+                "--cost: \"-5\" is not an amount from 0.00 to 1,000,000.00 dollars"},
+        BadCase{"CostBeyondAnyDouble",
+                {"--game", "QP", "--cost", "1e400"},
+                "--cost: \"1e400\" is not an amount from 0.00 to 1,000,000.00 dollars"},
+        BadCase{"NegativeCostWithCents",
+                {"--game", "QP", "--cost", "-1.05"},
+                "--cost: \"-1.05\" is not an amount from 0.00 to 1,000,000.00 dollars"},
+        BadCase{
+            "JackpotOf2To63",
+            {"--game", "QP", "--jackpot", "9223372036854775808"},
+            "--jackpot: \"9223372036854775808\" is not a number of millions from 1 to 1,000,000"},
+        BadCase{"NoJackpot",
+                {"--game", "QP", "--jackpot", "0"},
+                "--jackpot: \"0\" is not a number of millions from 1 to 1,000,000"},
+        BadCase{"NegativeInterest",
+                {"--game", "QP", "--interest", "-1"},
+                "--interest: \"-1\" is not a percentage from 0 to 100"},
+        BadCase{"TooManyWeeks",
+                {"--game", "QP", "--weeks", "30,000,000"},
+                "--weeks: \"30,000,000\" is not a whole number of weeks from 1 to 20,000,000"},
+        BadCase{"NoWeeks",
+                {"--game", "QP", "--weeks", "0.4"},
+                "--weeks: \"0.4\" is not a whole number of weeks from 1 to 20,000,000"},
+        BadCase{"StopOnSeven",
+                {"--game", "QP", "--stop-on", "7"},
+                "--stop-on: \"7\" is not a number of matches from 0 (never stop) to 6"},
+        BadCase{"EightDrawsAWeek",
+                {"--game", "QP", "--draws-per-week", "8"},
+                "--draws-per-week: \"8\" is not a number of draws from 1 to 7"},
+        BadCase{"HighAbove99",
+                {"--game", "QP", "--high", "100"},
+                "--high: \"100\" is not a number from 1 to 99"},
+        BadCase{"LowAboveTheHighest",
+                {"--game", "QP", "--low", "60"},
+                "--low: 60 is above the highest number, 53"},
+        BadCase{"LowAboveTheHighestGiven",
+                {"--game", "QP", "--low", "20", "--high", "10"},
+                "--low: 20 is above the highest number, 10"},
+        // A comma groups thousands, or it is a mistake: never a decimal point.
+        BadCase{"CommaAsDecimalCost",
+                {"--game", "QP", "--cost", "1,5"},
+                "--cost: \"1,5\" has a comma that does not group thousands (write 2.5 or 2,500)"},
+        BadCase{"CommaAsDecimalInterest",
+                {"--game", "QP", "--interest", "2,5"},
+                "--interest: \"2,5\" has a comma that does not group thousands (write 2.5 or "
+                "2,500)"},
+        BadCase{"GroupOfFour",
+                {"--game", "QP", "--weeks", "1,0000"},
+                "--weeks: \"1,0000\" has a comma that does not group thousands (write 2.5 or "
+                "2,500)"},
+        BadCase{"LeadingGroupOfFour",
+                {"--game", "QP", "--weeks", "1000,000"},
+                "--weeks: \"1000,000\" has a comma that does not group thousands (write 2.5 or "
+                "2,500)"},
+        // Every option is honoured or refused.
+        BadCase{"SeriesOfAStudy",
+                {"--game", "QP", "--runs", "5", "--series", "s.csv"},
+                "--series: a study keeps no yearly samples; give --series to a single run"},
+        BadCase{"CsvOfAMerge",
+                {"--game", "QP", "--csv", "c.csv", "--merge", "a.csv"},
+                "--csv: a merge writes no runs; the shards' files hold them"},
+        BadCase{"ThreadsOfAMerge",
+                {"--threads", "2", "--merge", "a.csv"},
+                "--threads: a merge plays no runs"},
+        BadCase{"JsonOfAShard",
+                {"--game", "QP", "--runs", "5", "--seed", "1", "--shard", "0/2", "--json"},
+                "--json: a shard prints its runs as CSV for --merge; give --json to the merge"},
+        BadCase{"UnseededShard",
+                {"--game", "QP", "--runs", "5", "--shard", "0/2"},
+                "--shard: give --seed, the same on every shard, so that the shards play one study"},
+        BadCase{"CsvWithoutAName",
+                {"--game", "QP", "--runs", "5", "--csv", ""},
+                "--csv: give a file name"},
+        BadCase{
+            "SeriesWithoutAName", {"--game", "QP", "--series", ""}, "--series: give a file name"},
+        BadCase{"CsvTwice",
+                {"--game", "QP", "--runs", "5", "--csv", "a", "--csv", "b"},
+                "--csv: given twice; give it once"},
+        BadCase{"SeriesTwice",
+                {"--game", "QP", "--series", "a", "--series", "b"},
+                "--series: given twice; give it once"},
+        BadCase{"WeeksTwice",
+                {"--game", "QP", "--weeks", "5", "--weeks", "6"},
+                "--weeks: given twice; give it once"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(BatchArgumentsTest, ElevenGamesAreTooMany) {
@@ -92,39 +179,41 @@ TEST(BatchArgumentsTest, ElevenGamesAreTooMany) {
     EXPECT_EQ(Parse(arguments).Error, "--game: at most 10 games");
 }
 
-TEST(BatchArgumentsTest, ValuesAreBoundedAsTheBoxesBoundThem) {
+TEST(BatchArgumentsTest, ValuesAtTheEndsOfTheirRangesAreTaken) {
     const BatchRequest request = Parse({"--game",
                                         "QP",
                                         "--weeks",
-                                        "30,000,000",
+                                        "20,000,000",
                                         "--stop-on",
-                                        "9",
+                                        "0",
                                         "--low",
                                         "60",
                                         "--high",
                                         "70",
                                         "--draws-per-week",
-                                        "8",
+                                        "7",
                                         "--cost",
-                                        "$2.50",
+                                        "$1,000,000.00",
                                         "--jackpot",
-                                        "0",
+                                        "1,000,000",
                                         "--interest",
-                                        "2.75",
+                                        "100",
                                         "--seed",
                                         "18446744073709551615",
                                         "--json"});
     ASSERT_EQ(request.Error, "");
     EXPECT_EQ(request.Options.WeeksToPlay, 20'000'000);
-    EXPECT_EQ(request.Options.StopOn, 6);
+    EXPECT_EQ(request.Options.StopOn, 0);
     EXPECT_EQ(request.Options.LowNumber, 60);
     EXPECT_EQ(request.Options.HighNumber, 70);
     EXPECT_EQ(request.Options.DrawsPerWeek, 7);
-    EXPECT_EQ(request.Options.CostToPlay, Money{250});
-    EXPECT_EQ(request.Options.JackpotStart, Money{100});
-    EXPECT_EQ(request.Options.BankInterest, 2.8f); // the box keeps one decimal
+    EXPECT_EQ(request.Options.CostToPlay, Money{100'000'000});
+    EXPECT_EQ(request.Options.JackpotStart, Money{100'000'000});
+    EXPECT_EQ(request.Options.BankInterest, 100.0f);
     EXPECT_EQ(request.Seed, 18446744073709551615ULL);
     EXPECT_TRUE(request.Json);
+    EXPECT_TRUE(request.SettingsGiven);
+    EXPECT_FALSE(Parse({"--merge", "a.csv"}).SettingsGiven);
 }
 
 TEST(BatchArgumentsTest, GamesFillTheGridInOrder) {
@@ -180,13 +269,15 @@ TEST(BatchArgumentsTest, SettingsFileThatIsNoFileIsNamed) {
 
 // What the box stores once it is left: the display text, read back.
 TEST(BatchArgumentsTest, EveryOptionIsStoredAsItsBoxStoresIt) {
-    const BatchRequest request = Parse({"--game", "QP", "--interest", "1.55", "--cost", "1.234",
-                                        "--jackpot", "2.5", "--weeks", "2,964.5"});
+    const BatchRequest request =
+        Parse({"--game", "QP", "--interest", "1.55", "--cost", "1.234", "--jackpot", "2.5",
+               "--weeks", "2,964.5", "--stop-on", "5.5"});
     ASSERT_EQ(request.Error, "");
     EXPECT_EQ(request.Options.BankInterest, 1.5f) << "1.55 is 1.54999995 as a float";
     EXPECT_EQ(request.Options.CostToPlay, Money{123});
     EXPECT_EQ(request.Options.JackpotStart, Money{200});
     EXPECT_EQ(request.Options.WeeksToPlay, 2964);
+    EXPECT_EQ(request.Options.StopOn, 6);
 }
 
 TEST(BatchArgumentsTest, BlanksAroundANumberAreTakenOnEitherSide) {
@@ -214,8 +305,8 @@ TEST(BatchArgumentsTest, HelpAnywhereWinsOverAnyMistake) {
 }
 
 TEST(BatchArgumentsTest, StudyOptions) {
-    const BatchRequest request = Parse(
-        {"--game", "QP", "--runs", "30", "--threads", "3", "--shard", "1/3", "--csv", "runs.csv"});
+    const BatchRequest request = Parse({"--game", "QP", "--runs", "30", "--threads", "3", "--shard",
+                                        "1/3", "--seed", "4", "--csv", "runs.csv"});
     ASSERT_EQ(request.Error, "");
     EXPECT_EQ(request.Runs, 30);
     EXPECT_EQ(request.Threads, 3u);

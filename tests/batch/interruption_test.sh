@@ -17,7 +17,7 @@ expect_interrupted() {
 }
 
 expect_interrupted $endless
-grep -q "^545	[0-9,]*	Draws$" "$out" || { echo "no totals"; cat "$out"; exit 1; }
+grep -q "^draws	[0-9,]*	Draws$" "$out" || { echo "no totals"; cat "$out"; exit 1; }
 [ "$(tail -n 1 "$out")" = "$(printf 'message\tOperation Interrupted\tSimulation stopped prior to completion.\t')" ] ||
     { echo "the last line is not the interruption message"; cat "$out"; exit 1; }
 

@@ -9,18 +9,18 @@
 
 namespace {
 
-TEST(SeriesCsv, OneLineASampleInDollarsToTheCent) {
+TEST(SeriesCsv, OneLineASampleInCentsAndATotalTooBigSaysSo) {
     const std::vector<YearSample> samples = {
         {0, Money{0}, Money{0}, Money{0}},
         {1, Money{20800}, Money{1250}, Money{21112}},
         {2965.0f / 52, Money{123456789012}, Money{300000005}, Money{7}},
         {384615.375f, Money{4000000000}, Money{0}, kMoneyMax},
     };
-    EXPECT_EQ(SeriesCsv(samples), "Years,Spent,Won,BankBalance\n"
-                                  "0.0000,0.00,0.00,0.00\n"
-                                  "1.0000,208.00,12.50,211.12\n"
-                                  "57.0192,1234567890.12,3000000.05,0.07\n"
-                                  "384615.3750,40000000.00,0.00,92233720368547758.07\n");
+    EXPECT_EQ(SeriesCsv(samples), "years,spent_cents,won_cents,bank_cents\n"
+                                  "0.0000,0,0,0\n"
+                                  "1.0000,20800,1250,21112\n"
+                                  "57.0192,123456789012,300000005,7\n"
+                                  "384615.3750,4000000000,0,too_big\n");
 }
 
 TEST(SeriesCsv, TheOptionNamesTheFile) {

@@ -16,6 +16,6 @@ for form in "" --json; do
     cmp "$dir/whole" "$dir/merged" || { diff "$dir/whole" "$dir/merged"; exit 1; }
 done
 
-# --csv writes the same runs the shards hold.
+# --csv writes every run: five header lines, the column names, 60 runs and the end line.
 "$batch" $study --csv "$dir/all.csv" >/dev/null || exit 1
-[ "$(wc -l <"$dir/all.csv")" -eq 61 ] || { echo "not one line per run"; exit 1; }
+[ "$(wc -l <"$dir/all.csv")" -eq 67 ] || { echo "not one line per run"; exit 1; }
