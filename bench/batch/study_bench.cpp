@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/study.h"
+#include "batch/study_summary.h"
 
 namespace {
 
@@ -18,9 +19,16 @@ void StudyOnThreads(benchmark::State& state) {
     const BatchRequest request = ParseBatchArguments(arguments);
     std::int64_t runs = 0;
     for (auto _ : state) {
-        const auto played = PlayStudy(request, 1, [](std::int64_t, std::int64_t) {});
-        runs += static_cast<std::int64_t>(played.size());
-        benchmark::DoNotOptimize(played.data());
+        StudySummer summer(request.Runs, request.Options.StopOn);
+        PlayStudy(
+            request, 1,
+            [&summer](const RunRecord& run) {
+                summer.Add(run);
+                return true;
+            },
+            [](std::int64_t, std::int64_t) {});
+        runs += summer.Runs();
+        benchmark::DoNotOptimize(summer);
     }
     state.SetItemsProcessed(runs);
 }

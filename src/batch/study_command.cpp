@@ -66,8 +66,8 @@ int PlayStudyCommand(const BatchRequest& request) {
     if (toFile || request.Shard) csv.emplace(toFile ? file : std::cout, header);
 
     // A shard keeps nothing of its runs: they go to its file as they come.
-    StudySummer summer;
     const bool keep = !request.Shard;
+    StudySummer summer(keep ? request.Runs : 0, request.Options.StopOn);
     const RunSink sink = [&](const RunRecord& run) {
         if (keep) summer.Add(run);
         return !csv || csv->Add(run);
@@ -162,7 +162,7 @@ std::string MergeShards(const BatchRequest& request, StudySummary& summary) {
         return Concat({Quoted(request.MergeFiles.front()),
                        " has settings the runner refuses: ", played.Error});
 
-    StudySummer summer;
+    StudySummer summer(study.Runs, played.Options.StopOn);
     for (std::int64_t index = 0; index < study.Runs; ++index) {
         RunRecord run;
         if (std::string problem = shardReaders[static_cast<std::size_t>(index % parts)]->Next(run);

@@ -131,6 +131,13 @@ void StudySummer::Sums::Add(long double value) {
     Squares += value * value;
 }
 
+StudySummer::StudySummer(std::int64_t runs, std::int32_t stopOn) {
+    const auto room = static_cast<std::size_t>(std::max<std::int64_t>(runs, 0));
+    returns_.reserve(room);
+    nets_.reserve(room);
+    if (stopOn > 0) yearsReached_.reserve(room);
+}
+
 void StudySummer::Add(const RunRecord& run) {
     const SimulationTotals& t = run.Totals;
     ++runs_;

@@ -61,6 +61,9 @@ struct StudySummary {
 // Takes the runs one by one in index order.
 class StudySummer {
 public:
+    // Room for the values of `runs` runs is taken at once, so the lists never grow by copying:
+    // 16 bytes a run, and 4 more with a stop-on target.
+    StudySummer(std::int64_t runs, std::int32_t stopOn);
     void Add(const RunRecord& run);
     std::int64_t Runs() const { return runs_; }
     // Sorts the kept values; call once, at the end.

@@ -65,7 +65,7 @@ std::string Csv(const BatchRequest& request) {
 }
 
 std::string Summary(const BatchRequest& request, const std::vector<RunRecord>& runs) {
-    StudySummer summer;
+    StudySummer summer(request.Runs, request.Options.StopOn);
     for (const RunRecord& run : runs)
         summer.Add(run);
     return StudyText(
@@ -264,7 +264,7 @@ std::vector<RunRecord> Ladder() {
 
 StudySummary SummaryOf(const std::vector<RunRecord>& runs, std::int64_t requested,
                        const RunExpectation& expectation) {
-    StudySummer summer;
+    StudySummer summer(static_cast<std::int64_t>(runs.size()), expectation.StopOn);
     for (const RunRecord& run : runs)
         summer.Add(run);
     return summer.Summary({77, "--weeks 5"}, requested, expectation);
