@@ -13,6 +13,7 @@
 #include "batch/batch_arguments.h"
 #include "batch/batch_output.h"
 #include "batch/concat.h"
+#include "batch/failure.h"
 #include "batch/interruption.h"
 #include "batch/progress_binding.h"
 #include "batch/series_csv.h"
@@ -22,11 +23,6 @@
 #include "core/run.h"
 
 namespace {
-
-int Fail(std::string_view problem) {
-    std::cerr << "quorvane2-batch: " << problem << '\n';
-    return 1;
-}
 
 // A seed of 64 bits from the system's entropy, printed with the results so that they repeat.
 std::uint64_t FreshSeed() {
@@ -83,8 +79,8 @@ int main(int argc, char** argv) {
         return Finished(0);
     }
     if (!request.Error.empty()) {
-        std::cerr << "quorvane2-batch: " << request.Error << " (see quorvane2-batch --help)\n";
-        return 2;
+        Fail(Concat({request.Error, " (see quorvane2-batch --help)"}));
+        return kUsageExitStatus;
     }
     StopOnInterruption();
     return Finished(Play(request));

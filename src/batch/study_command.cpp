@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "batch/concat.h"
+#include "batch/failure.h"
 #include "batch/interruption.h"
 #include "batch/progress_line.h"
 #include "batch/run_expectation.h"
@@ -18,11 +19,6 @@
 #include "core/number_format.h"
 
 namespace {
-
-int Fail(const std::string& problem) {
-    std::cerr << "quorvane2-batch: " << problem << '\n';
-    return 1;
-}
 
 // "1,234 of 10,000 runs, 456 runs/s, 0:21 left" on the terminal, a few times a second.
 class StudyMeter {
@@ -78,7 +74,8 @@ int PlayStudyCommand(const BatchRequest& request) {
                   [&meter](std::int64_t done, std::int64_t total) { meter(done, total); });
     meter.Clear();
     // Standard output is checked, and its failure said, once the runner ends.
-    if (!played || (csv && !csv->Finish())) return toFile ? WriteFailed(csvName) : 1;
+    if (!played || (csv && !csv->Finish()))
+        return toFile ? WriteFailed(csvName) : kFailedExitStatus;
     if (toFile) {
         file.close();
         if (file.fail()) return WriteFailed(csvName);
@@ -95,7 +92,7 @@ std::string SettingsDifference(const std::string& these, const std::string& othe
                                std::string_view othersName) {
     const std::vector<std::string_view> a = SplitArguments(these);
     const std::vector<std::string_view> b = SplitArguments(others);
-    for (std::size_t i = 0; i + 1 < std::max(a.size(), b.size()) + 1; i += 2) {
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); i += 2) {
         auto option = [i](const std::vector<std::string_view>& words) {
             return i + 1 < words.size() ? Concat({words[i], " ", words[i + 1]})
                                         : std::string("no more games");
