@@ -129,6 +129,7 @@ void EZ_FORM(std::string_view name, std::string_view parent, std::string_view ca
 }
 
 void EZ_UNLOADFORM(std::string_view form) {
+    kit::NamedForm(form, __func__);
     kit::UnloadForm(std::string(form), kit::CloseRequest::ByProgram);
 }
 

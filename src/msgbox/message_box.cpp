@@ -14,8 +14,6 @@ constexpr int kPictureId = 4;
 constexpr int kText1Id = 5;
 constexpr int kText2Id = 6;
 constexpr int kCheckBoxId = 10;
-constexpr int kFirstButtonId = 11;
-constexpr int kLastButtonId = 20;
 constexpr int kShownMarker = 1000; // the box is up and no button has ended it yet
 constexpr int kClosed = 99;
 
@@ -168,13 +166,13 @@ void HandleMessageBoxEvent(const std::string& form, int id, int code, int& value
     const bool checked =
         !SplitOptions(Box.arguments.checkText).text.empty() && EZ_GETCHECK(form, kCheckBoxId) != 0;
     const int sign = checked ? -1 : 1;
-    const bool isButton = id >= kFirstButtonId && id <= kLastButtonId;
+    const bool isButton = ButtonOfControl(id) > 0;
 
     if (code == EZCode::Key) {
         if (value == 27) {
             EndWith(form, kClosed * sign);
         } else if (value == 13) {
-            const int button = EZ_GETFOCUSID() - 10;
+            const int button = ButtonOfControl(EZ_GETFOCUSID());
             if (button > 0) EndWith(form, button * sign);
         } else if (const int button = ButtonOfAccessKey(value); button > 0) {
             EndWith(form, button * sign);
@@ -183,15 +181,16 @@ void HandleMessageBoxEvent(const std::string& form, int id, int code, int& value
         if (Box.MessageBoxResult == kShownMarker) Box.MessageBoxResult = kClosed * sign;
     } else if (id == 0 && code == EZCode::Shown) {
         const int first = Magnitude(Box.MessageBoxResult);
-        if (first > 0 && first < 11) EZ_SETFOCUS(form, 10 + first);
+        if (first > 0 && first <= kMaxButtons) EZ_SETFOCUS(form, ButtonControlId(first));
         Box.MessageBoxResult = kShownMarker;
     } else if (id == kCheckBoxId && code == EZCode::Click) {
-        if (Box.FocusedButton != 0) EZ_SETFOCUS(form, 10 + Magnitude(Box.FocusedButton));
+        if (Box.FocusedButton != 0)
+            EZ_SETFOCUS(form, ButtonControlId(Magnitude(Box.FocusedButton)));
     } else if (isButton && code == EZCode::Click) {
-        EndWith(form, (id - 10) * sign);
+        EndWith(form, ButtonOfControl(id) * sign);
     } else if (isButton && code == EZCode::OwnerDraw) {
         DrawButton(form, id, value);
     } else if (isButton && code == EZCode::FocusReceived) {
-        Box.FocusedButton = id - 10;
+        Box.FocusedButton = ButtonOfControl(id);
     }
 }

@@ -117,7 +117,7 @@ MessageBoxLayout LayOutMessageBox(const MessageBoxArguments& box, TextSize pictu
               : style.centre     ? x0 + textWidth / 2 - rowWidth / 2
                                  : x0;
     const float rowTop = layout.height - rowHeight - my;
-    int id = 11;
+    int id = ButtonControlId(1);
     for (MessageButton& button : buttons) {
         const float bottomAligned = rowTop + rowHeight - button.style.height;
         const float width = button.style.width;

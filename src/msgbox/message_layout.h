@@ -9,6 +9,15 @@
 
 #include "msgbox/message_options.h"
 
+// Button k (1..10) is the box's control 10 + k.
+inline constexpr int kMaxButtons = 10;
+constexpr int ButtonControlId(int button) {
+    return 10 + button;
+}
+constexpr int ButtonOfControl(int id) { // 0 for a control that is no button
+    return id >= ButtonControlId(1) && id <= ButtonControlId(kMaxButtons) ? id - 10 : 0;
+}
+
 struct TextSize {
     float width = 0;
     float height = 0;
@@ -29,7 +38,7 @@ struct PlacedBlock {
 };
 
 struct PlacedButton {
-    int id = 0;           // 11..20
+    int id = 0;           // ButtonControlId of its place
     MessageButton button; // its style holds the final width and height
     float x = 0, y = 0;
 };
