@@ -122,6 +122,7 @@ int ShowMessageBox(const std::string& parent, const std::string& title, const st
                          defaultButton,
                          0};
     EZ_DEFSYSTEMCOLOR(kButtonFaceColor, 15);
+    EZ_DEFFONT(kTitleBarFont, "Sans", 9, "B");
     const TextWithOptions caption = SplitOptions(Box.arguments.title);
     EZ_COLOR(-1, ReadTitleOptions(caption.options).background.value_or(-1));
     EZ_FORM(kMessageBoxForm, Box.arguments.parent, caption.text, 0, 0, 20, 20, "CMR");
