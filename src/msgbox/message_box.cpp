@@ -163,23 +163,26 @@ void BuildMessageBox(const std::string& form) {
 }
 
 void HandleMessageBoxEvent(const std::string& form, int id, int code, int& value, int& /*cancel*/) {
-    // A box without a check box reads as unchecked, whatever the kit reports for control 10.
-    const bool checked =
-        !SplitOptions(Box.arguments.checkText).text.empty() && EZ_GETCHECK(form, kCheckBoxId) != 0;
-    const int sign = checked ? -1 : 1;
     const bool isButton = ButtonOfControl(id) > 0;
+    // An answer is negated when the box has a check box and it is checked; read only as the box
+    // ends, as its loading events come before its check box exists.
+    const auto Signed = [&form](int answer) {
+        const bool checked = !SplitOptions(Box.arguments.checkText).text.empty() &&
+                             EZ_GETCHECK(form, kCheckBoxId) != 0;
+        return checked ? -answer : answer;
+    };
 
     if (code == EZCode::Key) {
         if (value == 27) {
-            EndWith(form, kClosed * sign);
+            EndWith(form, Signed(kClosed));
         } else if (value == 13) {
             const int button = ButtonOfControl(EZ_GETFOCUSID());
-            if (button > 0) EndWith(form, button * sign);
+            if (button > 0) EndWith(form, Signed(button));
         } else if (const int button = ButtonOfAccessKey(value); button > 0) {
-            EndWith(form, button * sign);
+            EndWith(form, Signed(button));
         }
     } else if (code == EZCode::Close) {
-        if (Box.MessageBoxResult == kShownMarker) Box.MessageBoxResult = kClosed * sign;
+        if (Box.MessageBoxResult == kShownMarker) Box.MessageBoxResult = Signed(kClosed);
     } else if (id == 0 && code == EZCode::Shown) {
         const int first = Magnitude(Box.MessageBoxResult);
         if (first > 0 && first <= kMaxButtons) EZ_SETFOCUS(form, ButtonControlId(first));
@@ -188,7 +191,7 @@ void HandleMessageBoxEvent(const std::string& form, int id, int code, int& value
         if (Box.FocusedButton != 0)
             EZ_SETFOCUS(form, ButtonControlId(Magnitude(Box.FocusedButton)));
     } else if (isButton && code == EZCode::Click) {
-        EndWith(form, ButtonOfControl(id) * sign);
+        EndWith(form, Signed(ButtonOfControl(id)));
     } else if (isButton && code == EZCode::OwnerDraw) {
         DrawButton(form, id, value);
     } else if (isButton && code == EZCode::FocusReceived) {

@@ -11,6 +11,10 @@ struct MessageSeen {
 
 class RunInWindow : public MainWindowTest {
 protected:
+    // A text of the box, empty when it has none (the box creates no control for it).
+    static std::string BoxText(int id) {
+        return qvtest::FindControl("DGMSGBOX1", id) ? EZ_GETTEXT("DGMSGBOX1", id) : "";
+    }
     // Does `action` inside the run, once it is well under way.
     static void DuringTheRun(std::function<void()> action, int afterMs = 150) {
         qvtest::RunLater(afterMs, std::move(action));
@@ -25,8 +29,8 @@ protected:
     }
     static void AnswerEndMessage(MessageSeen& seen) {
         qvtest::AnswerWhenShown("DGMSGBOX1", [&seen] {
-            seen = {qvtest::FindForm("DGMSGBOX1")->windowTitle().toStdString(),
-                    EZ_GETTEXT("DGMSGBOX1", 5), EZ_GETTEXT("DGMSGBOX1", 6)};
+            seen = {qvtest::FindForm("DGMSGBOX1")->windowTitle().toStdString(), BoxText(5),
+                    BoxText(6)};
             qvtest::Click("DGMSGBOX1", 11);
         });
     }
