@@ -1,9 +1,12 @@
 #include "kit_test.h"
 
 #include "kit/ez.h"
+#include "kit/help_window.h"
 
 #include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -127,6 +130,30 @@ TEST_F(FormsTest, UnloadingDuringItsOwnHandlerOrALongRunIsHarmless) {
     EZ_SETTEXT("F", 5, "later");
     EXPECT_EQ(EZ_GETTEXT("F", 5), "");
     qvtest::ProcessEvents();
+}
+
+// A screen reader meets each top-level window as a window, named by its title: a form, and
+// the kit's own help window.
+TEST_F(FormsTest, TopLevelWindowsAreWindowsNamedByTheirTitles) {
+    EZ_FORM("F", "", "Caption of F", 0, 0, 20, 10, "");
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(qvtest::FindForm("F"));
+    EXPECT_EQ(form->role(), QAccessible::Window);
+    EXPECT_EQ(form->text(QAccessible::Name), "Caption of F");
+    EXPECT_FALSE(form->state().modal);
+
+    QFile page(QString::fromStdString(ProgramFolder() + "page.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><head><title>Games</title></head><body>Games</body></html>");
+    page.close();
+    kit::ShowHelpWindow(page.fileName().toStdString());
+    QWidget* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "HELP") help = top;
+    ASSERT_NE(help, nullptr);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(help);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), help->windowTitle());
+    kit::CloseHelpWindow();
 }
 
 // Every operation that names a form or a control it does not find.
