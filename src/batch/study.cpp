@@ -53,7 +53,7 @@ std::optional<RunRecord> PlayStudyRun(const BatchRequest& request, std::uint64_t
     RandomSource random(record.Seed);
     RunSimulation(options, record.Totals, window, random);
     if (window.OkBoxes.empty()) return record;
-    if (window.OkBoxes.back().Title != "Success!") return std::nullopt;
+    if (window.OkBoxes.back().Title != kTargetReachedTitle) return std::nullopt;
     record.ReachedTarget = 1;
     return record;
 }

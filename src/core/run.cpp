@@ -29,7 +29,7 @@ void ReportTarget(SimulationTotals& totals, WindowBinding& window, const Game& g
         winning += FormatNumber(numbers[p], "00");
     }
     window.Beep("!");
-    window.ShowOkBox("Success!",
+    window.ShowOkBox(kTargetReachedTitle,
                      "You have hit your target goal of " + NumberText(matches) +
                          " matches|It required only " + FormatNumber(totals.Years, "0,.0") +
                          " years!",

@@ -10,6 +10,9 @@
 // The button the run captions "Stop" while it goes and "Start" again at its end.
 inline constexpr int kStartStopButton = 810;
 
+// The title of the message that a run which reached its stop-on target ends with.
+inline constexpr const char* kTargetReachedTitle = "Success!";
+
 // Options are read live as the run goes (the window may edit them inside Yield), except the
 // numbers' range and the numbers drawn, which the run copies at set-up. Returns false, having
 // done nothing, when those bounds cannot make a draw (see IsPlayable in core/run_bounds.h).

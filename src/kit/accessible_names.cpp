@@ -45,7 +45,7 @@ void ShowSpokenName(const Control& control) {
 // A control whose text is empty, a bare figure or shared with others ("0", "times to win")
 // tells a screen reader nothing; the name given here is what it reads out instead.
 void EZ_SETACCESSIBLENAME(std::string_view form, int id, std::string_view name) {
-    kit::Control* control = kit::FindControl(form, id);
+    kit::Control* control = kit::NamedControl(form, id, __func__);
     if (!control) return;
     control->spokenName = std::string(name);
     kit::ShowSpokenName(*control);

@@ -150,5 +150,6 @@ void EZ_SETTOOLTIP(std::string_view text) {
 }
 
 void EZ_DEFACCEL(std::string_view form, std::string_view table) {
-    if (kit::FormPtr owner = kit::FindForm(form)) owner->accelerators = kit::ParseKeyTable(table);
+    if (kit::FormPtr owner = kit::NamedForm(form, __func__))
+        owner->accelerators = kit::ParseKeyTable(table);
 }

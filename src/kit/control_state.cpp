@@ -16,8 +16,8 @@ namespace kit {
 
 namespace {
 
-QCheckBox* CheckBoxOf(std::string_view form, int id) {
-    return qobject_cast<QCheckBox*>(ControlWidget(form, id));
+QCheckBox* CheckBoxOf(std::string_view form, int id, std::string_view operation) {
+    return qobject_cast<QCheckBox*>(NamedWidget(form, id, operation));
 }
 
 bool ShownWithLayer(const Control& control, int layer) {
@@ -46,7 +46,7 @@ void MoveFocusOffLayers(Form& form, int layer) {
 } // namespace kit
 
 void EZ_SETTEXT(std::string_view form, int id, std::string_view text) {
-    kit::Control* control = kit::FindControl(form, id);
+    kit::Control* control = kit::NamedControl(form, id, __func__);
     if (!control) return;
     control->text = std::string(text);
     kit::ShowControlText(*control);
@@ -56,7 +56,7 @@ void EZ_SETTEXT(std::string_view form, int id, std::string_view text) {
 }
 
 std::string EZ_GETTEXT(std::string_view form, int id) {
-    kit::Control* control = kit::FindControl(form, id);
+    kit::Control* control = kit::NamedControl(form, id, __func__);
     if (!control) return {};
     if (auto* edit = qobject_cast<QLineEdit*>(control->widget.data()))
         return kit::ToStdString(edit->text());
@@ -64,26 +64,26 @@ std::string EZ_GETTEXT(std::string_view form, int id) {
 }
 
 void EZ_SETCHECK(std::string_view form, int id, int state) {
-    if (QCheckBox* box = kit::CheckBoxOf(form, id)) box->setChecked(state != 0);
+    if (QCheckBox* box = kit::CheckBoxOf(form, id, __func__)) box->setChecked(state != 0);
 }
 
 // A control that is not a check box, or not there, reads as clear.
 int EZ_GETCHECK(std::string_view form, int id) {
-    QCheckBox* box = kit::CheckBoxOf(form, id);
+    QCheckBox* box = kit::CheckBoxOf(form, id, __func__);
     return box && box->isChecked() ? 1 : 0;
 }
 
 void EZ_ENABLEC(std::string_view form, int id) {
-    if (QWidget* widget = kit::ControlWidget(form, id)) widget->setEnabled(true);
+    if (QWidget* widget = kit::NamedWidget(form, id, __func__)) widget->setEnabled(true);
 }
 
 void EZ_DISABLEC(std::string_view form, int id) {
-    if (QWidget* widget = kit::ControlWidget(form, id)) widget->setEnabled(false);
+    if (QWidget* widget = kit::NamedWidget(form, id, __func__)) widget->setEnabled(false);
 }
 
 // Queries: "E" enabled, "V" shown, "F" has the focus; anything else, or no such control, 0.
 int EZ_ISCONTROL(std::string_view form, int id, std::string_view query) {
-    QWidget* widget = kit::ControlWidget(form, id);
+    QWidget* widget = kit::NamedWidget(form, id, __func__);
     if (!widget || query.empty()) return 0;
     switch (query.front()) {
     case 'E':
@@ -98,7 +98,7 @@ int EZ_ISCONTROL(std::string_view form, int id, std::string_view query) {
 
 // As by Tab: the user sees where the focus went, and so which button Enter presses.
 void EZ_SETFOCUS(std::string_view form, int id) {
-    if (QWidget* widget = kit::ControlWidget(form, id))
+    if (QWidget* widget = kit::NamedWidget(form, id, __func__))
         kit::GiveKeyboardFocus(*widget, Qt::TabFocusReason);
 }
 
@@ -116,12 +116,12 @@ int EZ_GETFOCUSID() {
 // ID 0 colours the form itself.
 void EZ_SETCOLOR(std::string_view form, int id, int foreground, int background) {
     if (id == 0) {
-        kit::FormPtr owner = kit::FindForm(form);
+        kit::FormPtr owner = kit::NamedForm(form, __func__);
         if (owner && owner->window)
             kit::ApplyColors(*owner->window, {foreground, background}, false);
         return;
     }
-    kit::Control* control = kit::FindControl(form, id);
+    kit::Control* control = kit::NamedControl(form, id, __func__);
     if (control && control->widget)
         kit::ApplyColors(*control->widget, {foreground, background}, control->transparent);
 }
@@ -129,7 +129,7 @@ void EZ_SETCOLOR(std::string_view form, int id, int foreground, int background) 
 // Shows layer n's controls and hides those of every other numbered layer; layer 0 stays.
 // The mode asks for nothing more here.
 void EZ_DISPLAYLAYER(std::string_view form, int layer, int /*mode*/) {
-    kit::FormPtr owner = kit::FindForm(form);
+    kit::FormPtr owner = kit::NamedForm(form, __func__);
     if (!owner) return;
     kit::MoveFocusOffLayers(*owner, layer);
     if (owner->removed) return;
@@ -141,7 +141,7 @@ void EZ_DISPLAYLAYER(std::string_view form, int layer, int /*mode*/) {
 // Kind -2 rounds the control's corners as the rounded owner-drawn buttons are painted; kind 0
 // takes any region away again. Other kinds are not offered.
 void EZ_SETREGION(std::string_view form, int id, int kind, int /*value*/) {
-    kit::Control* control = kit::FindControl(form, id);
+    kit::Control* control = kit::NamedControl(form, id, __func__);
     if (!control || !control->widget) return;
     if (kind == -2)
         control->widget->setMask(kit::RoundedButtonRegion(control->widget->size()));
@@ -150,5 +150,5 @@ void EZ_SETREGION(std::string_view form, int id, int kind, int /*value*/) {
 }
 
 void EZ_ADDTOOLTIP(std::string_view form, int id) {
-    if (kit::Control* control = kit::FindControl(form, id)) control->tooltip = true;
+    if (kit::Control* control = kit::NamedControl(form, id, __func__)) control->tooltip = true;
 }

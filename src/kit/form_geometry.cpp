@@ -13,8 +13,8 @@ namespace kit {
 
 namespace {
 
-FormWindow* WindowOf(std::string_view name) {
-    FormPtr form = FindForm(name);
+FormWindow* WindowOf(std::string_view name, std::string_view operation) {
+    FormPtr form = NamedForm(name, operation);
     return form ? form->window.data() : nullptr;
 }
 
@@ -56,7 +56,7 @@ QPoint KeptOnScreen(QPoint topLeft, QSize size, const QRect& screen) {
 // centred as a new form is; any other mode keeps its place.
 void EZ_RESIZEFORM(std::string_view form, float col, float row, float width, float height,
                    int mode) {
-    kit::FormWindow* window = kit::WindowOf(form);
+    kit::FormWindow* window = kit::WindowOf(form, __func__);
     if (!window) return;
     window->setFixedSize(kit::ColumnsToPixels(width), kit::RowsToPixels(height));
     if (mode == -1)
@@ -66,12 +66,12 @@ void EZ_RESIZEFORM(std::string_view form, float col, float row, float width, flo
 }
 
 void EZ_GETPOS(std::string_view form, float& col, float& row, int unit) {
-    kit::FormWindow* window = kit::WindowOf(form);
+    kit::FormWindow* window = kit::WindowOf(form, __func__);
     kit::ToUnit(window ? window->pos() : QPoint(), col, row, unit);
 }
 
 void EZ_GETSIZE(std::string_view form, float& width, float& height, int unit) {
-    kit::FormWindow* window = kit::WindowOf(form);
+    kit::FormWindow* window = kit::WindowOf(form, __func__);
     const QSize size = window ? window->size() : QSize(0, 0);
     kit::ToUnit(QPoint(size.width(), size.height()), width, height, unit);
 }
@@ -91,19 +91,19 @@ void EZ_GETWORKAREA(float& x, float& y, float& width, float& height) {
 }
 
 void EZ_MINIMIZEFORM(std::string_view form) {
-    if (kit::FormWindow* window = kit::WindowOf(form)) window->showMinimized();
+    if (kit::FormWindow* window = kit::WindowOf(form, __func__)) window->showMinimized();
 }
 
 void EZ_DRAGFORM(std::string_view form) {
-    if (kit::FormWindow* window = kit::WindowOf(form)) window->StartDrag();
+    if (kit::FormWindow* window = kit::WindowOf(form, __func__)) window->StartDrag();
 }
 
 void EZ_SETUSERDATA(std::string_view form, int index, int value) {
-    if (kit::FormPtr owner = kit::FindForm(form)) owner->userData[index] = value;
+    if (kit::FormPtr owner = kit::NamedForm(form, __func__)) owner->userData[index] = value;
 }
 
 int EZ_GETUSERDATA(std::string_view form, int index) {
-    kit::FormPtr owner = kit::FindForm(form);
+    kit::FormPtr owner = kit::NamedForm(form, __func__);
     if (!owner) return 0;
     auto found = owner->userData.find(index);
     return found == owner->userData.end() ? 0 : found->second;

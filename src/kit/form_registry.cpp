@@ -7,6 +7,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
 
 namespace kit {
 
@@ -20,6 +23,19 @@ std::vector<FormPtr>& Registry() {
 std::vector<std::string>& DesignStack() {
     static std::vector<std::string> names;
     return names;
+}
+
+std::set<std::string, std::less<>>& NamesEverLoaded() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
+// Debug builds only: release builds let the operation do nothing.
+void StopOnMistake([[maybe_unused]] const std::string& message) {
+#ifndef NDEBUG
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::abort();
+#endif
 }
 
 } // namespace
@@ -40,12 +56,46 @@ Control* FindControl(std::string_view form, int id) {
     return owner ? FindControl(*owner, id) : nullptr;
 }
 
+std::string UnknownFormMessage(std::string_view operation, std::string_view name) {
+    return std::string(operation) + ": no form named \"" + std::string(name) +
+           "\" has been loaded. Load it with EZ_FORM first, or spell the name exactly as "
+           "EZ_FORM was given it (names compare exactly, case included).";
+}
+
+std::string UnknownControlMessage(std::string_view operation, std::string_view form, int id) {
+    return std::string(operation) + ": form \"" + std::string(form) + "\" has no control " +
+           std::to_string(id) +
+           ". Create it in the form's design routine before using it, or pass the ID it was "
+           "created with.";
+}
+
+FormPtr NamedForm(std::string_view name, std::string_view operation) {
+    FormPtr form = FindForm(name);
+    if (!form && !NamesEverLoaded().contains(name))
+        StopOnMistake(UnknownFormMessage(operation, name));
+    return form;
+}
+
+Control* NamedControl(std::string_view form, int id, std::string_view operation) {
+    FormPtr owner = NamedForm(form, operation);
+    if (!owner) return nullptr;
+    Control* control = FindControl(*owner, id);
+    if (!control) StopOnMistake(UnknownControlMessage(operation, form, id));
+    return control;
+}
+
+QWidget* NamedWidget(std::string_view form, int id, std::string_view operation) {
+    Control* control = NamedControl(form, id, operation);
+    return control ? control->widget.data() : nullptr;
+}
+
 QWidget* ControlWidget(std::string_view form, int id) {
     Control* control = FindControl(form, id);
     return control ? control->widget.data() : nullptr;
 }
 
 void AddForm(FormPtr form) {
+    NamesEverLoaded().insert(form->name);
     Registry().push_back(std::move(form));
 }
 
@@ -100,6 +150,10 @@ void PopDesignedForm() {
 
 void ResetDesignedForms() {
     DesignStack().clear();
+}
+
+void ForgetFormNames() {
+    NamesEverLoaded().clear();
 }
 
 } // namespace kit

@@ -63,6 +63,16 @@ using FormPtr = std::shared_ptr<Form>;
 FormPtr FindForm(std::string_view name);
 Control* FindControl(Form& form, int id);
 Control* FindControl(std::string_view form, int id);
+
+// The form or control an EZ_ operation names, found as above. A name that no form has had since
+// the kit started, or an ID that a loaded form does not have, is a mistake in the call: a
+// debug build stops there with the message below, which says how to fix it; a release build
+// does nothing, as for a form already unloaded (a run may still write to a window just closed).
+FormPtr NamedForm(std::string_view name, std::string_view operation);
+Control* NamedControl(std::string_view form, int id, std::string_view operation);
+QWidget* NamedWidget(std::string_view form, int id, std::string_view operation);
+std::string UnknownFormMessage(std::string_view operation, std::string_view name);
+std::string UnknownControlMessage(std::string_view operation, std::string_view form, int id);
 void AddForm(FormPtr form);
 void RemoveForm(Form& form);     // stops its timers, hides it and deletes its window later
 std::vector<FormPtr> AllForms(); // in creation order
@@ -80,5 +90,6 @@ FormPtr DesignedForm();
 void PushDesignedForm(const std::string& name);
 void PopDesignedForm();
 void ResetDesignedForms();
+void ForgetFormNames(); // as if no form had been loaded yet
 
 } // namespace kit

@@ -10,8 +10,49 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWindow>
+#include <QtMath>
 
 namespace kit {
+
+namespace {
+
+// Every pixel of the outside colour next to a face pixel takes that pixel's colour, `steps`
+// times over: the face reaches that many pixels past its outline.
+// The image comes back in 32 bits a pixel.
+void SpreadFaceOverOutside(QImage& image, QRgb outside, int steps) {
+    image = image.convertToFormat(QImage::Format_RGB32);
+    for (int step = 0; step < steps; ++step) {
+        const QImage before = image;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (before.pixel(x, y) != outside) continue;
+                for (const QPoint next :
+                     {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)}) {
+                    if (!before.valid(next) || before.pixel(next) == outside) continue;
+                    image.setPixel(x, y, before.pixel(next));
+                    break;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+QImage FaceAtDensity(const QImage& face, const QImage& doubled, qreal density) {
+    const bool useDoubled = density > 1 && !doubled.isNull();
+    QImage source = useDoubled ? doubled : face;
+    const qreal sourceDensity = useDoubled ? 2 : 1;
+    const QSize device(qRound(face.width() * density), qRound(face.height() * density));
+    if (source.size() != device) {
+        // A scaled pixel mixes up to two source pixels across: two steps keep the outside
+        // colour out of every one the outline lets through.
+        SpreadFaceOverOutside(source, source.pixel(0, 0), 2 * qCeil(sourceDensity / density));
+        source = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    source.setDevicePixelRatio(density);
+    return source;
+}
 
 FormWindow::FormWindow(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
@@ -27,7 +68,9 @@ void FormWindow::SetFace(const Picture& picture) {
     const QImage& face = picture.image;
     if (face.isNull()) return;
     face_ = QPixmap::fromImage(face);
+    faceImage_ = face;
     doubledImage_ = picture.doubled;
+    denseFace_ = QPixmap();
     setFixedSize(face.size());
     const QImage outside = face.convertToFormat(QImage::Format_ARGB32)
                                .createMaskFromColor(face.pixel(0, 0), Qt::MaskInColor);
@@ -54,13 +97,12 @@ void FormWindow::paintEvent(QPaintEvent*) {
 }
 
 const QPixmap& FormWindow::FaceFor(qreal density) {
-    if (density <= 1 || doubledImage_.isNull()) return face_;
-    // Made at the first paint on a dense screen: a single-density one never holds it.
-    if (doubledFace_.isNull()) {
-        doubledFace_ = QPixmap::fromImage(doubledImage_);
-        doubledFace_.setDevicePixelRatio(2);
-    }
-    return doubledFace_;
+    if (density == 1) return face_;
+    // Made at the first paint on a denser screen, and again only when the density changes: a
+    // single-density screen never holds it, and no paint scales the face again.
+    if (denseFace_.isNull() || denseFace_.devicePixelRatio() != density)
+        denseFace_ = QPixmap::fromImage(FaceAtDensity(faceImage_, doubledImage_, density));
+    return denseFace_;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,12 @@
 
 namespace kit {
 
+// The face as a screen of that density shows it, in its device pixels: the single picture at
+// density 1, the double-size twin (when there is one) at 2, and at any other density the
+// nearest picture above it scaled once, its outside colour first covered by the colours of the
+// face beside it, so no trace of that colour blends into the edge the window's outline cuts.
+QImage FaceAtDensity(const QImage& face, const QImage& doubled, qreal density);
+
 class FormWindow : public QWidget {
     Q_OBJECT
 
@@ -31,8 +37,9 @@ private:
     const QPixmap& FaceFor(qreal density); // the face that fits a screen of that density
 
     QPixmap face_;
+    QImage faceImage_;
     QImage doubledImage_; // the face's double-size twin, null when it has none
-    QPixmap doubledFace_;
+    QPixmap denseFace_;   // made at the first paint on a denser screen, for its density
     bool dragging_ = false;
     QPoint dragOffset_;
     QPoint pressPosition_; // global position of the last press on the face

@@ -1,5 +1,6 @@
 #include "kit/forms.h"
 
+#include "kit/accessible_roles.h"
 #include "kit/cells.h"
 #include "kit/colors.h"
 #include "kit/control_events.h"
@@ -103,6 +104,7 @@ void EZ_FORM(std::string_view name, std::string_view parent, std::string_view ca
     }
     kit::RegisterBundledFonts();
     kit::UseSharedPaletteStyle();
+    kit::InstallAccessibleRoles();
     auto form = std::make_shared<kit::Form>();
     form->name = std::string(name);
     form->parent = std::string(parent);
@@ -129,6 +131,7 @@ void EZ_FORM(std::string_view name, std::string_view parent, std::string_view ca
 }
 
 void EZ_UNLOADFORM(std::string_view form) {
+    kit::NamedForm(form, __func__);
     kit::UnloadForm(std::string(form), kit::CloseRequest::ByProgram);
 }
 

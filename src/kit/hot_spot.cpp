@@ -14,8 +14,11 @@ void HotSpot::mousePressEvent(QMouseEvent* event) {
 }
 
 void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        RaiseEvent(form_, id_, EZCode::Click, 0);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Press();
+}
+
+void HotSpot::Press() {
+    RaiseEvent(form_, id_, EZCode::Click, 0);
 }
 
 } // namespace kit

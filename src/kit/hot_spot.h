@@ -13,6 +13,8 @@ class HotSpot : public QWidget {
 public:
     HotSpot(std::string form, int id);
 
+    void Press(); // a click, as a screen reader's press action gives it
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -16,6 +16,7 @@ void ResetKit() {
     for (const FormPtr& form : AllForms())
         RemoveForm(*form);
     ResetDesignedForms();
+    ForgetFormNames();
     SetCallbacks(nullptr, nullptr);
     SetFormShownHook(nullptr);
     SetProgramFolder("");

@@ -7,9 +7,11 @@
 #include "kit/form_registry.h"
 #include "kit/kit_access.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <map>
 
 namespace kit {
@@ -59,35 +61,60 @@ QRegion OutlineOf(const QRegion& area) {
     return area - inner;
 }
 
-// Light on the top and left inner edges, shade on the bottom and right: a raised face; the
-// two swap while the button is held down.
-void DrawBevel(QPainter& painter, QRect area, QColor light, QColor shade) {
-    painter.setPen(light);
-    painter.drawLine(area.left() + 1, area.top() + 1, area.right() - 1, area.top() + 1);
-    painter.drawLine(area.left() + 1, area.top() + 1, area.left() + 1, area.bottom() - 1);
-    painter.setPen(shade);
-    painter.drawLine(area.left() + 1, area.bottom() - 1, area.right() - 1, area.bottom() - 1);
-    painter.drawLine(area.right() - 1, area.top() + 1, area.right() - 1, area.bottom() - 1);
+// The region in a screen's device pixels, each rectangle scaled and rounded as Qt scales a
+// widget's mask, so that what is drawn meets the outline the mask cuts.
+QRegion InDevicePixels(const QRegion& region, qreal density) {
+    QRegion scaled;
+    for (const QRect& rect : region)
+        scaled += QRectF(rect.x() * density, rect.y() * density, rect.width() * density,
+                         rect.height() * density)
+                      .toRect();
+    return scaled;
 }
 
+// Light on the top and left inner edges, shade on the bottom and right: a raised face; the
+// two swap while the button is held down. `line` is the width of each edge.
+void DrawBevel(QPainter& painter, QRect area, int line, QColor light, QColor shade) {
+    const QRect inside = area.adjusted(line, line, -line, -line);
+    painter.fillRect(QRect(inside.topLeft(), QSize(inside.width(), line)), light);
+    painter.fillRect(QRect(inside.topLeft(), QSize(line, inside.height())), light);
+    painter.fillRect(QRect(inside.left(), inside.bottom() - line + 1, inside.width(), line), shade);
+    painter.fillRect(QRect(inside.right() - line + 1, inside.top(), line, inside.height()), shade);
+}
+
+// Drawn in the screen's own pixels, with edges of a whole number of them (one at densities
+// below 2, two at 2): at a density of 1.5 a line of one logical pixel would cover one device
+// pixel on one side of the button and two on another.
 void DrawFace(QPainter& painter, const QAbstractButton& button, QColor face, ButtonLook look) {
-    const QRect area = button.rect();
+    // The device painted on, not the button: a backing store, or an image it is rendered into.
+    const qreal density = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    const int line = std::max(1, static_cast<int>(density));
+    const QRegion covered = InDevicePixels(ButtonArea(button.size(), look), density);
+    const QRect area = covered.boundingRect();
+    QRegion outline;
+    QRegion inside = covered;
+    for (int ring = 0; ring < line; ++ring) {
+        const QRegion edge = OutlineOf(inside);
+        outline += edge;
+        inside -= edge;
+    }
     const bool down = button.isDown();
-    const QRegion covered = ButtonArea(area.size(), look);
-    const QRegion outline = OutlineOf(covered);
     const QColor shade = face.darker(150);
+    painter.save();
+    painter.scale(1 / density, 1 / density);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRegion(covered);
     painter.fillRect(area, look == ButtonLook::Flat && down ? face.darker(115) : face);
     painter.setClipRegion(covered - outline);
     if (look == ButtonLook::Raised || look == ButtonLook::RoundedRaised)
-        DrawBevel(painter, area, down ? shade : Qt::white, down ? Qt::white : shade);
+        DrawBevel(painter, area, line, down ? shade : Qt::white, down ? Qt::white : shade);
     else if (look == ButtonLook::Etched)
-        DrawBevel(painter, area, Qt::white, Qt::white);
+        DrawBevel(painter, area, line, Qt::white, Qt::white);
     painter.setClipping(false);
     const QColor edge = look == ButtonLook::Etched ? shade : face.darker(300);
     for (const QRect& run : outline)
         painter.fillRect(run, edge);
+    painter.restore();
 }
 
 void DrawCaption(QPainter& painter, const QAbstractButton& button, QColor face, QColor text,

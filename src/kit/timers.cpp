@@ -10,7 +10,7 @@
 
 // A tick is code 7 with the timer's ID. Starting a running timer restarts it at the new rate.
 void EZ_STARTTIMER(std::string_view form, int id, float seconds) {
-    kit::FormPtr owner = kit::FindForm(form);
+    kit::FormPtr owner = kit::NamedForm(form, __func__);
     if (!owner || !owner->window) return;
     QPointer<QTimer>& timer = owner->timers[id];
     if (!timer) {
@@ -23,7 +23,7 @@ void EZ_STARTTIMER(std::string_view form, int id, float seconds) {
 }
 
 void EZ_STOPTIMER(std::string_view form, int id) {
-    kit::FormPtr owner = kit::FindForm(form);
+    kit::FormPtr owner = kit::NamedForm(form, __func__);
     if (!owner) return;
     auto found = owner->timers.find(id);
     if (found != owner->timers.end() && found->second) found->second->stop();

@@ -14,8 +14,6 @@ constexpr int kPictureId = 4;
 constexpr int kText1Id = 5;
 constexpr int kText2Id = 6;
 constexpr int kCheckBoxId = 10;
-constexpr int kFirstButtonId = 11;
-constexpr int kLastButtonId = 20;
 constexpr int kShownMarker = 1000; // the box is up and no button has ended it yet
 constexpr int kClosed = 99;
 
@@ -124,6 +122,7 @@ int ShowMessageBox(const std::string& parent, const std::string& title, const st
                          defaultButton,
                          0};
     EZ_DEFSYSTEMCOLOR(kButtonFaceColor, 15);
+    EZ_DEFFONT(kTitleBarFont, "Sans", 9, "B");
     const TextWithOptions caption = SplitOptions(Box.arguments.title);
     EZ_COLOR(-1, ReadTitleOptions(caption.options).background.value_or(-1));
     EZ_FORM(kMessageBoxForm, Box.arguments.parent, caption.text, 0, 0, 20, 20, "CMR");
@@ -164,34 +163,38 @@ void BuildMessageBox(const std::string& form) {
 }
 
 void HandleMessageBoxEvent(const std::string& form, int id, int code, int& value, int& /*cancel*/) {
-    // A box without a check box reads as unchecked, whatever the kit reports for control 10.
-    const bool checked =
-        !SplitOptions(Box.arguments.checkText).text.empty() && EZ_GETCHECK(form, kCheckBoxId) != 0;
-    const int sign = checked ? -1 : 1;
-    const bool isButton = id >= kFirstButtonId && id <= kLastButtonId;
+    const bool isButton = ButtonOfControl(id) > 0;
+    // An answer is negated when the box has a check box and it is checked; read only as the box
+    // ends, as its loading events come before its check box exists.
+    const auto Signed = [&form](int answer) {
+        const bool checked = !SplitOptions(Box.arguments.checkText).text.empty() &&
+                             EZ_GETCHECK(form, kCheckBoxId) != 0;
+        return checked ? -answer : answer;
+    };
 
     if (code == EZCode::Key) {
         if (value == 27) {
-            EndWith(form, kClosed * sign);
+            EndWith(form, Signed(kClosed));
         } else if (value == 13) {
-            const int button = EZ_GETFOCUSID() - 10;
-            if (button > 0) EndWith(form, button * sign);
+            const int button = ButtonOfControl(EZ_GETFOCUSID());
+            if (button > 0) EndWith(form, Signed(button));
         } else if (const int button = ButtonOfAccessKey(value); button > 0) {
-            EndWith(form, button * sign);
+            EndWith(form, Signed(button));
         }
     } else if (code == EZCode::Close) {
-        if (Box.MessageBoxResult == kShownMarker) Box.MessageBoxResult = kClosed * sign;
+        if (Box.MessageBoxResult == kShownMarker) Box.MessageBoxResult = Signed(kClosed);
     } else if (id == 0 && code == EZCode::Shown) {
         const int first = Magnitude(Box.MessageBoxResult);
-        if (first > 0 && first < 11) EZ_SETFOCUS(form, 10 + first);
+        if (first > 0 && first <= kMaxButtons) EZ_SETFOCUS(form, ButtonControlId(first));
         Box.MessageBoxResult = kShownMarker;
     } else if (id == kCheckBoxId && code == EZCode::Click) {
-        if (Box.FocusedButton != 0) EZ_SETFOCUS(form, 10 + Magnitude(Box.FocusedButton));
+        if (Box.FocusedButton != 0)
+            EZ_SETFOCUS(form, ButtonControlId(Magnitude(Box.FocusedButton)));
     } else if (isButton && code == EZCode::Click) {
-        EndWith(form, (id - 10) * sign);
+        EndWith(form, Signed(ButtonOfControl(id)));
     } else if (isButton && code == EZCode::OwnerDraw) {
         DrawButton(form, id, value);
     } else if (isButton && code == EZCode::FocusReceived) {
-        Box.FocusedButton = id - 10;
+        Box.FocusedButton = ButtonOfControl(id);
     }
 }

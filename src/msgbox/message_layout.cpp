@@ -89,9 +89,12 @@ MessageBoxLayout LayOutMessageBox(const MessageBoxArguments& box, TextSize pictu
 
     float textWidth = std::max({layout.text1.width, layout.text2.width, check.width, rowWidth});
     layout.width = pictureWidth + mx + textWidth + mx;
-    if (title.minWidth > layout.width) {
-        textWidth += title.minWidth - layout.width;
-        layout.width = static_cast<float>(title.minWidth);
+    const float titleBarWidth =
+        measure(kTitleBarFont, SplitOptions(box.title).text).width + kTitleBarReserveCells;
+    const float leastWidth = std::max(static_cast<float>(title.minWidth), titleBarWidth);
+    if (leastWidth > layout.width) {
+        textWidth += leastWidth - layout.width;
+        layout.width = leastWidth;
     }
     layout.height = std::max(pictureHeight + 2 * my, y + rowHeight + 2 * my);
     if (title.minHeight > layout.height) {
@@ -117,7 +120,7 @@ MessageBoxLayout LayOutMessageBox(const MessageBoxArguments& box, TextSize pictu
               : style.centre     ? x0 + textWidth / 2 - rowWidth / 2
                                  : x0;
     const float rowTop = layout.height - rowHeight - my;
-    int id = 11;
+    int id = ButtonControlId(1);
     for (MessageButton& button : buttons) {
         const float bottomAligned = rowTop + rowHeight - button.style.height;
         const float width = button.style.width;

@@ -9,6 +9,22 @@
 
 #include "msgbox/message_options.h"
 
+// Button k (1..10) is the box's control 10 + k.
+inline constexpr int kMaxButtons = 10;
+constexpr int ButtonControlId(int button) {
+    return 10 + button;
+}
+constexpr int ButtonOfControl(int id) { // 0 for a control that is no button
+    return id >= ButtonControlId(1) && id <= ButtonControlId(kMaxButtons) ? id - 10 : 0;
+}
+
+// A window manager draws the box's title in the desktop's bold sans beside its own icon and
+// buttons, and cuts a title with no room ("Operation…terrupted" in a box 242 pixels wide under
+// openbox, whose 8-point title leaves 134 of them to the text): the box is at least as wide as
+// its title in that face at 9 points (openbox draws 8, Xfwm 9) and 14 cells (112 pixels) more.
+inline constexpr int kTitleBarFont = 751; // defined by the box
+inline constexpr float kTitleBarReserveCells = 14;
+
 struct TextSize {
     float width = 0;
     float height = 0;
@@ -29,7 +45,7 @@ struct PlacedBlock {
 };
 
 struct PlacedButton {
-    int id = 0;           // 11..20
+    int id = 0;           // ButtonControlId of its place
     MessageButton button; // its style holds the final width and height
     float x = 0, y = 0;
 };

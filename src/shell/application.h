@@ -4,12 +4,18 @@
 
 #include <string>
 
+struct WindowState;
+
 inline constexpr const char* kInstanceLockName = "Quorvane_2";
 
 void StartApplication(int value);         // start callback: set-up, then the main window
 bool InitApplication();                   // true when this copy may go on and open its window
 void DesignForm(const std::string& form); // design callback, by form name
 void RouteFormEvent(const std::string& form, int id, int code, int& value, int& cancel);
+
+// The state the main window's events act on from now on; its owner keeps it for as long as
+// the window lives.
+void RouteMainWindowTo(WindowState& state);
 
 // True when a copy already runs; that copy is asked to restore and raise its window. A
 // lock that cannot be checked at all beeps and counts as no copy.

@@ -22,29 +22,29 @@ constexpr PageButton PageButtons[] = {
     {OptionsButtonId, OptionsLayer, LowNumberBoxId, "Set simulation options"},
 };
 
-// The caption says what a click does: "Start" starts a run, anything else stops it.
-void HandleStartStop(int code) {
-    bool idle = EZ_GETTEXT(MainFormName, StartStopButtonId) == "Start";
+// A click starts a run, or stops the one going.
+void HandleStartStop(WindowState& state, int code) {
+    const bool idle = !state.RunInProgress;
     if (code == EZCode::Click) {
         if (idle)
-            RunSimulationInWindow();
+            RunSimulationInWindow(state);
         else
-            StopRequested = 1;
+            state.StopRequested = 1;
     }
     if (code == EZCode::TooltipRequest)
         EZ_SETTOOLTIP(idle ? "Start the simulation" : "Stop the simulation");
 }
 
-void HandlePageButton(const PageButton& button, int code) {
+void HandlePageButton(WindowState& state, const PageButton& button, int code) {
     if (code == EZCode::Click) {
-        ShowLayer(button.layer);
+        ShowLayer(state, button.layer);
         EZ_SETFOCUS(MainFormName, button.focus);
     }
     if (code == EZCode::TooltipRequest) EZ_SETTOOLTIP(button.tooltip);
 }
 
-void HandleHelpButton(int code) {
-    if (code == EZCode::Click) ShowHelpTopic();
+void HandleHelpButton(const WindowState& state, int code) {
+    if (code == EZCode::Click) ShowHelpTopic(state.HelpContext);
     if (code == EZCode::TooltipRequest) EZ_SETTOOLTIP("Quorvane 2 Help");
 }
 
@@ -60,17 +60,17 @@ void HandleHotSpot(int id, int code) {
     if (code == EZCode::TooltipRequest) EZ_SETTOOLTIP(minimize ? "Minimize" : "Close");
 }
 
-bool HandleOwnerDrawnButton(int id, int code, int& value) {
+bool HandleOwnerDrawnButton(WindowState& state, int id, int code, int& value) {
     if (id == StartStopButtonId)
-        HandleStartStop(code);
+        HandleStartStop(state, code);
     else if (id == HelpButtonId)
-        HandleHelpButton(code);
+        HandleHelpButton(state, code);
     else {
         const PageButton* button = nullptr;
         for (const PageButton& b : PageButtons)
             if (b.id == id) button = &b;
         if (!button) return false;
-        HandlePageButton(*button, code);
+        HandlePageButton(state, *button, code);
     }
     EnterMovesOn(code, value);
     // Raised white face, black caption in font 6: whatever the caption is now, "Start" or "Stop".
@@ -80,10 +80,10 @@ bool HandleOwnerDrawnButton(int id, int code, int& value) {
 
 } // namespace
 
-bool HandleCommonControlEvent(int id, int code, int& value) {
+bool HandleCommonControlEvent(WindowState& state, int id, int code, int& value) {
     if (id == MinimizeHotSpotId || id == CloseHotSpotId) {
         HandleHotSpot(id, code);
         return true;
     }
-    return HandleOwnerDrawnButton(id, code, value);
+    return HandleOwnerDrawnButton(state, id, code, value);
 }

@@ -1,6 +1,10 @@
 #pragma once
 // The control IDs and layers of the main window "QV". Every ID from 100 to 845 in steps of 5
-// names exactly one control; the design creates them in ascending order.
+// names exactly one control; the design creates them in ascending order. The option boxes'
+// IDs are those their fields carry, and the grid's size is the core's.
+
+#include "core/game_grid.h"
+#include "core/option_fields.h"
 
 inline constexpr const char* MainFormName = "QV";
 
@@ -15,9 +19,7 @@ inline constexpr int ControlIdStep = 5;
 
 // The game grid: row 0..9 (games 1 to 10), number box k = 0..5. A row's IDs are its Quick Pick
 // checkbox, then its six boxes; GameRowOf and NumberBoxPlace read them back.
-inline constexpr int GameRows = 10;
-inline constexpr int NumbersPerGame = 6;
-inline constexpr int GameRowIdSpan = (1 + NumbersPerGame) * ControlIdStep;
+inline constexpr int GameRowIdSpan = (1 + kRowCells) * ControlIdStep;
 constexpr int QuickPickCheckboxId(int row) {
     return 100 + GameRowIdSpan * row;
 }
@@ -36,8 +38,8 @@ constexpr int GameNumberLabelId(int game) {
 
 // Games layer.
 inline constexpr int GamesTitleId = 450;
-inline constexpr int WeeksBoxId = 455;
-inline constexpr int StopOnBoxId = 460;
+inline constexpr int WeeksBoxId = static_cast<int>(OptionField::WeeksToPlay);
+inline constexpr int StopOnBoxId = static_cast<int>(OptionField::StopOn);
 inline constexpr int WeeksCaptionId = 465;
 inline constexpr int StopOnCaptionId = 470;
 inline constexpr int HintLineId = 475;
@@ -86,13 +88,13 @@ inline constexpr int CostToPlayCaptionId = 735;
 inline constexpr int JackpotStartCaptionId = 740;
 inline constexpr int BankInterestCaptionId = 745;
 inline constexpr int PercentSuffixId = 750;
-inline constexpr int LowNumberBoxId = 755;
-inline constexpr int HighNumberBoxId = 760;
-inline constexpr int DrawsPerWeekBoxId = 765;
-inline constexpr int NumbersDrawnBoxId = 770;
-inline constexpr int CostToPlayBoxId = 775;
-inline constexpr int JackpotStartBoxId = 780;
-inline constexpr int BankInterestBoxId = 785;
+inline constexpr int LowNumberBoxId = static_cast<int>(OptionField::LowNumber);
+inline constexpr int HighNumberBoxId = static_cast<int>(OptionField::HighNumber);
+inline constexpr int DrawsPerWeekBoxId = static_cast<int>(OptionField::DrawsPerWeek);
+inline constexpr int NumbersDrawnBoxId = static_cast<int>(OptionField::NumbersDrawn);
+inline constexpr int CostToPlayBoxId = static_cast<int>(OptionField::CostToPlay);
+inline constexpr int JackpotStartBoxId = static_cast<int>(OptionField::JackpotStart);
+inline constexpr int BankInterestBoxId = static_cast<int>(OptionField::BankInterest);
 inline constexpr int RecallNumbersCheckboxId = 790;
 inline constexpr int RecallNumbersCaptionId = 795;
 inline constexpr int JackpotSuffixId = 800;

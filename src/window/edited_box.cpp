@@ -4,10 +4,10 @@
 #include "window/game_grid_handlers.h"
 #include "window/settings_fields.h"
 
-void SettleEditedBox() {
+void SettleEditedBox(const WindowState& state) {
     const int id = EZ_GETFOCUSID();
     if (IsNumberBox(id))
-        LeaveNumberBox(id);
+        LeaveNumberBox(state, id);
     else if (IsSettingsField(id))
-        LeaveSettingsField(id);
+        LeaveSettingsField(state, id);
 }

@@ -1,6 +1,5 @@
 #include "window/event_router.h"
 
-#include "core/results.h"
 #include "kit/ez.h"
 #include "window/common_buttons.h"
 #include "window/control_ids.h"
@@ -13,22 +12,22 @@
 #include "window/settings_fields.h"
 #include "window/window_state.h"
 
-void RouteMainWindowEvent(int id, int code, int& value, int&) {
+void RouteMainWindowEvent(WindowState& state, int id, int code, int& value, int&) {
     if (id == 0) {
-        HandleFormEvent(code);
+        HandleFormEvent(state, code);
         if (code == EZCode::Drag) EZ_DRAGFORM(MainFormName);
     } else if (id == ResultsTimerId) {
         if (code == EZCode::TimerTick) {
-            RefreshResults(Totals, MainWindowBinding());
-            RefreshMoneyChart();
+            RefreshResultsInWindow(state);
+            RefreshMoneyChart(state.Totals);
         }
     } else if (IsQuickPickCheckbox(id)) {
-        HandleQuickPickEvent(id, code, value);
+        HandleQuickPickEvent(state, id, code, value);
     } else if (IsNumberBox(id)) {
-        HandleNumberBoxEvent(id, code, value);
+        HandleNumberBoxEvent(state, id, code, value);
     } else if (IsSettingsField(id)) {
-        HandleSettingsFieldEvent(id, code, value);
-    } else if (!HandleCommonControlEvent(id, code, value)) {
-        HandleCommand(id, code);
+        HandleSettingsFieldEvent(state, id, code, value);
+    } else if (!HandleCommonControlEvent(state, id, code, value)) {
+        HandleCommand(state, id, code);
     }
 }

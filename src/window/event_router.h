@@ -1,4 +1,6 @@
 #pragma once
 // The one entry point for every event of the main window "QV".
 
-void RouteMainWindowEvent(int id, int code, int& value, int& cancel);
+struct WindowState;
+
+void RouteMainWindowEvent(WindowState& state, int id, int code, int& value, int& cancel);

@@ -1,3 +1,5 @@
 #pragma once
 // The main window's own events: loaded, ready and closing.
-void HandleFormEvent(int code);
+struct WindowState;
+
+void HandleFormEvent(WindowState& state, int code);

@@ -12,7 +12,7 @@ int RowCheckbox(int id) {
     return QuickPickCheckboxId(GameRowOf(id));
 }
 bool InGrid(int id) {
-    return id >= QuickPickCheckboxId(0) && id <= NumberBoxId(GameRows - 1, NumbersPerGame - 1);
+    return id >= QuickPickCheckboxId(0) && id <= NumberBoxId(kGameRows - 1, kRowCells - 1);
 }
 } // namespace
 
@@ -23,19 +23,19 @@ bool IsNumberBox(int id) {
     return InGrid(id) && id % ControlIdStep == 0 && RowCheckbox(id) != id;
 }
 
-void HandleQuickPickEvent(int checkboxId, int code, int& value) {
-    if (code == EZCode::Click) ApplyQuickPick(checkboxId);
+void HandleQuickPickEvent(const WindowState& state, int checkboxId, int code, int& value) {
+    if (code == EZCode::Click) ApplyQuickPick(state, checkboxId);
     if (code == EZCode::TooltipRequest) EZ_SETTOOLTIP("Check to make this game a Quick Pick");
     EnterMovesOn(code, value);
 }
 
-void HandleNumberBoxEvent(int boxId, int code, int& value) {
+void HandleNumberBoxEvent(const WindowState& state, int boxId, int code, int& value) {
     if (code == EZCode::FocusReceived) ShowFocusColours(boxId);
-    if (code == EZCode::FocusLost) LeaveNumberBox(boxId);
+    if (code == EZCode::FocusLost) LeaveNumberBox(state, boxId);
     EnterMovesOn(code, value);
 }
 
-void LeaveNumberBox(int boxId) {
+void LeaveNumberBox(const WindowState& state, int boxId) {
     ShowNormalColours(boxId);
-    ValidateNumberBox(boxId, RowCheckbox(boxId));
+    ValidateNumberBox(state, boxId, RowCheckbox(boxId));
 }

@@ -22,13 +22,13 @@ std::string GameName(int row) {
 
 std::vector<ControlDesign> GamesLayerControls() {
     std::vector<ControlDesign> controls;
-    for (int r = 0; r < GameRows; ++r) {
+    for (int r = 0; r < kGameRows; ++r) {
         const std::string game = GameName(r);
         controls.push_back(
             Named({QuickPickCheckboxId(r), ControlKind::Checkbox, 6.25f + BlockColumn(r),
                    4.75f + LineRow(r), 2, 1, "", "T", PlainFont, -1, -1, true},
                   game + " Quick Pick"));
-        for (int k = 0; k < NumbersPerGame; ++k)
+        for (int k = 0; k < kRowCells; ++k)
             controls.push_back(Named({NumberBoxId(r, k), ControlKind::EditBox,
                                       8.75f + BlockColumn(r) + 3.25f * static_cast<float>(k),
                                       4.625f + LineRow(r), 3, 1.25f, "", "CENST"},
@@ -47,7 +47,7 @@ std::vector<ControlDesign> GamesLayerControls() {
     controls.push_back({HintLineId, ControlKind::Label, 9, 14.5f, 43.5f, 1,
                         "F2 - Auto-Generate Games  F3 - Clear Games  F4 - Start", "CI",
                         FiguresFont});
-    for (int r = 0; r < GameRows; ++r)
+    for (int r = 0; r < kGameRows; ++r)
         controls.push_back(Named(Caption(GameNumberLabelId(r + 1), 3.5f + BlockColumn(r),
                                          4.75f + LineRow(r), 2.25f, std::to_string(r + 1), "CI"),
                                  GameName(r)));

@@ -29,7 +29,7 @@ int ClearGameCommand(int row) {
 // Only the ten IDs the keys raise clear a row: any other ID in their span would name a box
 // in the middle of a row and spill into the next one.
 int ClearedRow(int id) {
-    for (int row = 0; row < GameRows; ++row)
+    for (int row = 0; row < kGameRows; ++row)
         if (ClearGameCommand(row) == id) return row;
     return -1;
 }
@@ -44,7 +44,7 @@ std::string AcceleratorTable(bool idle) {
     if (!idle) return pair("F1", HelpCommand) + "|" + pair("ESC", StopCommand) + chart;
 
     std::string table = pair("ESC", CloseCommand);
-    for (int row = 0; row < GameRows; ++row)
+    for (int row = 0; row < kGameRows; ++row)
         table += "|" + pair("%F" + std::to_string(row + 1), ClearGameCommand(row));
     return table + "|" + pair("F1", HelpCommand) + "|" + pair("F3", ClearAllCommand) + "|" +
            pair("F2", GenerateCommand) + "|" + pair("F4", StartCommand) + chart;
@@ -55,7 +55,7 @@ void DefineAccelerators(bool idle) {
 }
 
 void ClearGame(int row) {
-    for (int k = 0; k < NumbersPerGame; ++k)
+    for (int k = 0; k < kRowCells; ++k)
         EZ_SETTEXT(MainFormName, NumberBoxId(row, k), "");
 }
 
@@ -63,34 +63,35 @@ void ClearAllGames() {
     int answer = AskYesNo("Clear All Games", "Are you SURE you want to erase all current games?",
                           "(This action cannot be undone)", 2, 0);
     if (answer != 1) return;
-    for (int row = 0; row < GameRows; ++row)
+    for (int row = 0; row < kGameRows; ++row)
         ClearGame(row);
 }
 
-void HandleCommand(int id, int code) {
+void HandleCommand(WindowState& state, int id, int code) {
     if (code != EZCode::Click) return;
     // These three read or replace the games, and their boxes may ask first: the box being
     // edited is checked before, so its message never meets theirs.
-    if (id == ClearAllCommand || id == GenerateCommand || id == StartCommand) SettleEditedBox();
+    if (id == ClearAllCommand || id == GenerateCommand || id == StartCommand)
+        SettleEditedBox(state);
     switch (id) {
-    case HelpCommand: ShowHelpTopic(); return;
+    case HelpCommand: ShowHelpTopic(state.HelpContext); return;
     case CloseCommand: EZ_UNLOADFORM(MainFormName); return;
     case ClearAllCommand:
         ClearAllGames();
-        UpdateStartButton();
+        UpdateStartButton(state);
         return;
     case GenerateCommand:
-        GenerateRandomGames();
-        UpdateStartButton();
+        GenerateRandomGames(state);
+        UpdateStartButton(state);
         return;
-    case StopCommand: StopRequested = 1; return;
+    case StopCommand: state.StopRequested = 1; return;
     case StartCommand:
-        if (EZ_ISCONTROL(MainFormName, StartStopButtonId, "E")) RunSimulationInWindow();
+        if (EZ_ISCONTROL(MainFormName, StartStopButtonId, "E")) RunSimulationInWindow(state);
         return;
-    case ChartCommand: OpenMoneyChart(); return;
+    case ChartCommand: OpenMoneyChart(state.Totals); return;
     }
     if (int row = ClearedRow(id); row >= 0) {
         ClearGame(row);
-        UpdateStartButton();
+        UpdateStartButton(state);
     }
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+struct WindowState;
+
 // The key table as the kit takes it: "ESC,1000|%F1,1105|...|F4,1520|F5,1530" while idle, else
 // "F1,911|ESC,1510|F5,1530", where Escape stops the run instead of closing the window. F5
 // opens the chart in both.
@@ -14,4 +16,4 @@ void ClearGame(int row); // empties the six boxes of row 0..9; its Quick Pick st
 void ClearAllGames();    // asks first; empties every row on Yes
 
 // A command from the key table (code 1); anything else is ignored.
-void HandleCommand(int id, int code);
+void HandleCommand(WindowState& state, int id, int code);

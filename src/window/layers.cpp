@@ -4,28 +4,17 @@
 #include "msgbox/message_box.h"
 #include "platform/html_help.h"
 #include "settings/file_paths.h"
-#include "window/control_ids.h"
 #include "window/window_state.h"
 
-namespace {
-int HelpTopicOf(int layer) {
-    switch (layer) {
-    case ResultsLayer: return 16;
-    case OptionsLayer: return 17;
-    default: return 14;
-    }
-}
-} // namespace
-
-void ShowLayer(int layer) {
+void ShowLayer(WindowState& state, int layer) {
     EZ_DISPLAYLAYER(MainFormName, layer, 32);
-    CurrentLayer = layer;
-    HelpContext = HelpTopicOf(layer);
+    state.CurrentLayer = layer;
+    state.HelpContext = HelpTopicOf(layer);
 }
 
-void ShowHelpTopic() {
+void ShowHelpTopic(int topic) {
     // Help asked for and nothing opening looks like a dead key: say where the pages belong.
-    if (!HtmlHelp(HelpFilePath, kHelpContextCommand, HelpContext))
+    if (!HtmlHelp(HelpFilePath, kHelpContextCommand, topic))
         ShowOkBox("Quorvane 2 Help", "The help pages cannot be found.",
                   "Quorvane 2 looks for them in " + EZ_APPPATH() + "Help");
 }

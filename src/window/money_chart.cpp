@@ -6,8 +6,6 @@
 #include "core/match_odds.h"
 #include "core/number_format.h"
 #include "window/control_ids.h"
-#include "window/run_in_window.h"
-#include "window/window_state.h"
 
 namespace {
 
@@ -40,8 +38,8 @@ ChartLine MoneyLine(std::string name, const std::vector<YearSample>& samples,
     return line;
 }
 
-ChartData ChartOfTheRun() {
-    return MoneyChartData(SeriesUpToNow(ChartSeries(), Totals), Totals, ChartOdds());
+ChartData ChartOfTheRun(const SimulationTotals& totals) {
+    return MoneyChartData(SeriesUpToNow(ChartSeries(), totals), totals, ChartOdds());
 }
 
 } // namespace
@@ -104,19 +102,20 @@ ChartData MoneyChartData(const std::vector<YearSample>& samples, const Simulatio
     return chart;
 }
 
-void RecordChartYear(std::int32_t year, const SimulationTotals& totals) {
+void RecordChartYear(std::int32_t year, const SimulationTotals& totals,
+                     const SimulationOptions& options, WindowBinding& grid) {
     // The run has just built its games from the grid; built again here, they are the same.
     if (year == 0) {
-        const RunBounds bounds = BoundsOf(Options);
-        ChartOdds() = OddsOfAGameChecked(BuildGameSet(MainWindowBinding(), bounds), bounds);
+        const RunBounds bounds = BoundsOf(options);
+        ChartOdds() = OddsOfAGameChecked(BuildGameSet(grid, bounds), bounds);
     }
     RecordYear(ChartSeries(), year, totals);
 }
 
-void OpenMoneyChart() {
-    ShowChartWindow(ChartOfTheRun(), MainFormName);
+void OpenMoneyChart(const SimulationTotals& totals) {
+    ShowChartWindow(ChartOfTheRun(totals), MainFormName);
 }
 
-void RefreshMoneyChart() {
-    if (ChartWindowOpen()) UpdateChartWindow(ChartOfTheRun());
+void RefreshMoneyChart(const SimulationTotals& totals) {
+    if (ChartWindowOpen()) UpdateChartWindow(ChartOfTheRun(totals));
 }

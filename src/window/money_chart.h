@@ -9,8 +9,10 @@
 
 #include "core/game_set.h"
 #include "core/match_odds.h"
+#include "core/options.h"
 #include "core/run_bounds.h"
 #include "core/totals.h"
+#include "core/window_binding.h"
 #include "core/year_series.h"
 #include "kit/chart_window.h"
 
@@ -29,8 +31,12 @@ long double ExpectedMatches(std::int32_t matches, const SimulationTotals& totals
 ChartData MoneyChartData(const std::vector<YearSample>& samples, const SimulationTotals& totals,
                          const MatchOdds& gameOdds);
 
-// The run's binding hands every yearly sample here; year 0 also notes the odds of its games.
-void RecordChartYear(std::int32_t year, const SimulationTotals& totals);
+// The run's binding hands every yearly sample here; year 0 also notes the odds of the games
+// the grid holds.
+void RecordChartYear(std::int32_t year, const SimulationTotals& totals,
+                     const SimulationOptions& options, WindowBinding& grid);
 
-void OpenMoneyChart();    // opens the window or brings it to the front
-void RefreshMoneyChart(); // when it is open: the timer's tick during a run, and a run's end
+// Opens the window or brings it to the front.
+void OpenMoneyChart(const SimulationTotals& totals);
+// When it is open: the timer's tick during a run, and a run's end.
+void RefreshMoneyChart(const SimulationTotals& totals);

@@ -8,13 +8,13 @@
 #include "window/start_button.h"
 #include "window/window_state.h"
 
-void ValidateNumberBox(int boxId, int rowId) {
+void ValidateNumberBox(const WindowState& state, int boxId, int rowId) {
     // The message takes the window's focus, so a box still focused (a command key checks it
     // before going on) reports being left again meanwhile, with its text not yet written back.
     static int boxInMessage = 0;
     if (boxId == boxInMessage) return;
     NumberBoxVerdict verdict = CheckNumberBox(ReadRowTexts(GameRowOf(rowId)), NumberBoxPlace(boxId),
-                                              Options.LowNumber, Options.HighNumber);
+                                              state.Options.LowNumber, state.Options.HighNumber);
 
     if (!verdict.MessageTitle.empty()) {
         EZ_PLAYBEEP("");
@@ -24,5 +24,5 @@ void ValidateNumberBox(int boxId, int rowId) {
     }
     EZ_SETTEXT(MainFormName, boxId, verdict.BoxText);
     if (!verdict.MessageTitle.empty()) EZ_SETFOCUS(MainFormName, boxId);
-    UpdateStartButton();
+    UpdateStartButton(state);
 }

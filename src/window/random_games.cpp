@@ -19,8 +19,8 @@ constexpr const char* Title = "Generate Random Games";
 bool CanFillGames(const RunBounds& bounds) {
     if (IsPlayable(bounds)) return true;
     const std::string reason =
-        bounds.NumbersDrawn > NumbersPerGame
-            ? "A game cannot hold more than " + NumberText(NumbersPerGame) +
+        bounds.NumbersDrawn > kRowCells
+            ? "A game cannot hold more than " + NumberText(kRowCells) +
                   " numbers per draw: " + NumberText(bounds.NumbersDrawn) + " are selected."
             : "The range " + NumberText(bounds.LowNumber) + " to " + NumberText(bounds.HighNumber) +
                   " holds fewer than " + NumberText(bounds.NumbersDrawn) + " numbers.";
@@ -30,18 +30,18 @@ bool CanFillGames(const RunBounds& bounds) {
 
 } // namespace
 
-void GenerateRandomGames() {
-    RunBounds bounds = BoundsOf(Options);
+void GenerateRandomGames(WindowState& state) {
+    RunBounds bounds = BoundsOf(state.Options);
     if (!CanFillGames(bounds)) return;
     if (AskYesNo(Title, "Populate all non-Quick Pick games?", "", 2, 0) != 1) return;
 
-    if (CurrentLayer != GamesLayer) ShowLayer(GamesLayer);
-    SeedRandom(Random);
-    for (int row = 0; row < GameRows; ++row) {
+    if (state.CurrentLayer != GamesLayer) ShowLayer(state, GamesLayer);
+    SeedRandom(state.Random);
+    for (int row = 0; row < kGameRows; ++row) {
         if (EZ_GETCHECK(MainFormName, QuickPickCheckboxId(row)) != 0) continue;
         RandomRowEntries entries;
-        RandomRow(Random, bounds, entries);
-        for (int k = 0; k < NumbersPerGame; ++k)
+        RandomRow(state.Random, bounds, entries);
+        for (int k = 0; k < kRowCells; ++k)
             EZ_SETTEXT(MainFormName, NumberBoxId(row, k),
                        entries[k] < kEmptyEntry ? FormatNumber(entries[k], "00") : "");
     }

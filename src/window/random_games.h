@@ -1,3 +1,5 @@
 #pragma once
 // Fills every game row that is not a Quick Pick with random numbers, after asking.
-void GenerateRandomGames();
+struct WindowState;
+
+void GenerateRandomGames(WindowState& state);

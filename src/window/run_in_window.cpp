@@ -31,6 +31,8 @@ static_assert(kStartStopButton == StartStopButtonId);
 
 class MainWindowRunBinding final : public WindowBinding {
 public:
+    explicit MainWindowRunBinding(WindowState& state) : state_(state) {}
+
     bool IsQuickPick(int row) override {
         return EZ_GETCHECK(MainFormName, QuickPickCheckboxId(row)) != 0;
     }
@@ -39,7 +41,7 @@ public:
     }
     void SetText(int id, std::string_view text) override { EZ_SETTEXT(MainFormName, id, text); }
     void UseRunningKeys(bool running) override { DefineAccelerators(!running); }
-    void ShowResultsLayer() override { ShowLayer(ResultsLayer); }
+    void ShowResultsLayer() override { ShowLayer(state_, ResultsLayer); }
     void StartResultsTimer() override {
         EZ_STARTTIMER(MainFormName, ResultsTimerId, ResultsTimerSeconds);
     }
@@ -47,40 +49,45 @@ public:
     // Closing the window stops the run at once: there is nobody left to show the results to.
     bool Yield() override {
         EZ_DOEVENTS(5);
-        return ::StopRequested != 0 || WindowClosed;
+        return state_.StopRequested != 0 || state_.WindowClosed;
     }
-    void ClearStopRequest() override { ::StopRequested = 0; }
+    void ClearStopRequest() override { state_.StopRequested = 0; }
     void YearEnded(std::int32_t year, const SimulationTotals& totals) override {
-        RecordChartYear(year, totals);
+        RecordChartYear(year, totals, state_.Options, *this);
     }
     // Once the window is gone, the run ends without a sound or a message.
     void Beep(std::string_view sound) override {
-        if (!WindowClosed) EZ_PLAYBEEP(sound);
+        if (!state_.WindowClosed) EZ_PLAYBEEP(sound);
     }
     void ShowOkBox(std::string_view title, std::string_view text1,
                    std::string_view text2) override {
-        if (!WindowClosed) ::ShowOkBox(std::string(title), std::string(text1), std::string(text2));
+        if (!state_.WindowClosed)
+            ::ShowOkBox(std::string(title), std::string(text1), std::string(text2));
     }
+
+private:
+    WindowState& state_;
 };
 
 } // namespace
 
-WindowBinding& MainWindowBinding() {
-    static MainWindowRunBinding binding;
-    return binding;
+void RefreshResultsInWindow(WindowState& state) {
+    MainWindowRunBinding binding(state);
+    RefreshResults(state.Totals, binding);
 }
 
-void RunSimulationInWindow() {
-    if (RunInProgress || WindowClosed) return;
+void RunSimulationInWindow(WindowState& state) {
+    if (state.RunInProgress || state.WindowClosed) return;
     // The rule is the run's own guard, whatever the button shows: a run on bounds that cannot
     // draw would never end.
-    if (!StartRuleHolds(ReadGameGrid(), Options)) {
-        UpdateStartButton();
+    if (!StartRuleHolds(ReadGameGrid(), state.Options)) {
+        UpdateStartButton(state);
         return;
     }
-    RunInProgress = true;
-    RunSimulation(Options, Totals, MainWindowBinding(), Random);
-    RunInProgress = false;
-    RefreshMoneyChart();
-    UpdateStartButton(); // the games may have changed during the run
+    state.RunInProgress = true;
+    MainWindowRunBinding binding(state);
+    RunSimulation(state.Options, state.Totals, binding, state.Random);
+    state.RunInProgress = false;
+    RefreshMoneyChart(state.Totals);
+    UpdateStartButton(state); // the games may have changed during the run
 }

@@ -26,10 +26,10 @@ void LoadSettings(SimulationOptions& options) {
 
 void LoadGames(const ProfileFile& settings) {
     GameGrid games = ReadGames(settings);
-    for (int row = 0; row < GameRows; ++row) {
+    for (int row = 0; row < kGameRows; ++row) {
         // Setting a check state raises no click, so the boxes get the Quick Pick state here.
         EZ_SETCHECK(MainFormName, QuickPickCheckboxId(row), games[row].QuickPick);
-        for (int k = 0; k < NumbersPerGame; ++k) {
+        for (int k = 0; k < kRowCells; ++k) {
             int box = NumberBoxId(row, k);
             if (games[row].QuickPick)
                 EZ_DISABLEC(MainFormName, box);

@@ -21,31 +21,32 @@ bool AffectsStartRule(int id) {
     return id == LowNumberBoxId || id == HighNumberBoxId || id == NumbersDrawnBoxId;
 }
 
-void HandleOptionBoxEvent(int id, int code) {
+void HandleOptionBoxEvent(WindowState& state, int id, int code) {
     auto field = static_cast<OptionField>(id);
     if (code == EZCode::FocusReceived) ShowFocusColours(id);
-    if (code == EZCode::TextChanged) ApplyOptionText(field, EZ_GETTEXT(MainFormName, id), Options);
-    if (code == EZCode::FocusLost) LeaveSettingsField(id);
+    if (code == EZCode::TextChanged)
+        ApplyOptionText(field, EZ_GETTEXT(MainFormName, id), state.Options);
+    if (code == EZCode::FocusLost) LeaveSettingsField(state, id);
 }
 
 } // namespace
 
-void LeaveSettingsField(int id) {
+void LeaveSettingsField(const WindowState& state, int id) {
     if (!IsOptionBox(id)) return;
     ShowNormalColours(id);
-    EZ_SETTEXT(MainFormName, id, OptionDisplayText(static_cast<OptionField>(id), Options));
-    if (AffectsStartRule(id)) UpdateStartButton();
+    EZ_SETTEXT(MainFormName, id, OptionDisplayText(static_cast<OptionField>(id), state.Options));
+    if (AffectsStartRule(id)) UpdateStartButton(state);
 }
 
 bool IsSettingsField(int id) {
     return IsOptionBox(id) || id == RecallNumbersCheckboxId;
 }
 
-void HandleSettingsFieldEvent(int id, int code, int& value) {
+void HandleSettingsFieldEvent(WindowState& state, int id, int code, int& value) {
     if (id == RecallNumbersCheckboxId) {
-        if (code == EZCode::Click) Options.RecallNumbers = EZ_GETCHECK(MainFormName, id) != 0;
+        if (code == EZCode::Click) state.Options.RecallNumbers = EZ_GETCHECK(MainFormName, id) != 0;
     } else {
-        HandleOptionBoxEvent(id, code);
+        HandleOptionBoxEvent(state, id, code);
     }
     EnterMovesOn(code, value);
 }

@@ -8,22 +8,22 @@
 
 // During a run the button is Stop, and a Stop must always be clickable, whatever the games
 // become meanwhile: the rule is applied again once the run has ended.
-void UpdateStartButton() {
-    if (RunInProgress || StartRuleHolds(ReadGameGrid(), Options))
+void UpdateStartButton(const WindowState& state) {
+    if (state.RunInProgress || StartRuleHolds(ReadGameGrid(), state.Options))
         EZ_ENABLEC(MainFormName, StartStopButtonId);
     else
         EZ_DISABLEC(MainFormName, StartStopButtonId);
 }
 
-void ApplyQuickPick(int checkboxId) {
+void ApplyQuickPick(const WindowState& state, int checkboxId) {
     bool quickPick = EZ_GETCHECK(MainFormName, checkboxId) != 0;
     const int row = GameRowOf(checkboxId);
-    for (int k = 0; k < NumbersPerGame; ++k) {
+    for (int k = 0; k < kRowCells; ++k) {
         const int box = NumberBoxId(row, k);
         if (quickPick)
             EZ_DISABLEC(MainFormName, box);
         else
             EZ_ENABLEC(MainFormName, box);
     }
-    UpdateStartButton();
+    UpdateStartButton(state);
 }

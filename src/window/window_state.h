@@ -1,6 +1,7 @@
 #pragma once
-// What the main window's handlers and the run share, for as long as the program runs: one
-// record, which ResetWindowState puts back to how the program starts (each test starts there).
+// What the main window's handlers and its runs share, for as long as the window lives: one
+// record, owned by whoever opens the window (the program's shell, or a test), and handed to
+// every handler that reads or changes it.
 
 #include <cstdint>
 
@@ -8,6 +9,7 @@
 #include "core/random_source.h"
 #include "core/totals.h"
 #include "window/control_ids.h"
+#include "window/layers.h"
 
 struct WindowState {
     SimulationOptions Options; // live: the option boxes store into it as the user types
@@ -16,25 +18,9 @@ struct WindowState {
 
     std::int32_t StopRequested = 0; // set by Stop or Escape; the run reads it after every game
     std::int32_t CurrentLayer = GamesLayer; // the layer shown: 1 Games, 2 Results, 3 Options
-    std::int32_t HelpContext = 14;          // the help topic of that layer: 14, 16 or 17
+    std::int32_t HelpContext = HelpTopicOf(GamesLayer); // the help topic of that layer
 
     bool RunInProgress = false;
     // Set when the window closes; a run going on then stops at once and tells nobody.
     bool WindowClosed = false;
 };
-
-inline WindowState SharedState;
-
-inline void ResetWindowState() {
-    SharedState = WindowState();
-}
-
-// The handlers' names for its parts.
-inline SimulationOptions& Options = SharedState.Options;
-inline SimulationTotals& Totals = SharedState.Totals;
-inline RandomSource& Random = SharedState.Random;
-inline std::int32_t& StopRequested = SharedState.StopRequested;
-inline std::int32_t& CurrentLayer = SharedState.CurrentLayer;
-inline std::int32_t& HelpContext = SharedState.HelpContext;
-inline bool& RunInProgress = SharedState.RunInProgress;
-inline bool& WindowClosed = SharedState.WindowClosed;

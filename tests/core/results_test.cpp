@@ -39,6 +39,21 @@ TEST(RefreshResultsTest, WritesEveryLabelInOrder) {
     EXPECT_EQ(window.Texts, expected);
 }
 
+// The years figure carries a thousands separator: a run of 20,000,000 weeks lasts 384,615.4
+// years.
+TEST(RefreshResultsTest, YearsReadWithThousandsSeparators) {
+    const std::pair<float, const char*> cases[] = {
+        {0.0f, "0.0"},        {57.0f, "57.0"},        {999.9f, "999.9"},
+        {1000.0f, "1,000.0"}, {38461.5f, "38,461.5"}, {20'000'000 / 52.0f, "384,615.4"}};
+    for (const auto& [years, text] : cases) {
+        SimulationTotals totals;
+        totals.Years = years;
+        MemoryBinding window;
+        RefreshResults(totals, window);
+        EXPECT_EQ(window.Texts[550], text) << years;
+    }
+}
+
 TEST(ReturnPerCostTest, AgreesWithTheCostLine) {
     SimulationTotals totals;
     totals.TotalWon = Money{300};

@@ -2,6 +2,7 @@
 
 #include "kit/ez.h"
 #include "kit/fonts.h"
+#include "kit/form_window.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -75,6 +76,58 @@ TEST_F(DrawingTest, ARoundedButtonsOutlineRunsAlongTheEdgeOfItsRegion) {
         }
     EXPECT_GT(edgePixels, 2 * (button->width() + button->height()) - 20);
     EXPECT_EQ(drawn.pixelColor(3, 4), QColor(Qt::white)); // the face inside
+}
+
+// The dark outline's width in device pixels along a line from an edge of the image inwards.
+int DarkRun(const QImage& image, QPoint from, QPoint step) {
+    int run = 0;
+    for (QPoint at = from; image.valid(at) && qGray(image.pixel(at)) < 100; at += step)
+        ++run;
+    return run;
+}
+
+// At a density of 1.5 one logical pixel covers one device pixel or two: the outline is drawn in
+// device pixels instead, as wide on every side; at 2 it is two wide, as the window at scale 2.
+TEST_F(DrawingTest, AButtonsOutlineIsAsWideOnEverySideAtAnyDensity) {
+    OnDesign([](const std::string&) { EZ_ODBUTTON(815, 1, 1, 6, 1.25, "Games", "AT"); });
+    OnEvent([](const Event& event, int& value) {
+        if (event.code == EZCode::OwnerDraw) EZ_DRAW3DBUTTON("F", event.id, value, 15, 0, 6);
+    });
+    EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
+    QWidget* button = qvtest::FindControl("F", 815);
+    for (const auto& [density, width] : {std::pair{1.0, 1}, {1.5, 1}, {2.0, 2}}) {
+        SCOPED_TRACE(density);
+        QImage drawn(button->size() * density, QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(density);
+        button->render(&drawn);
+        const int midX = drawn.width() / 2, midY = drawn.height() / 2;
+        EXPECT_EQ(DarkRun(drawn, {0, midY}, {1, 0}), width) << "left";
+        EXPECT_EQ(DarkRun(drawn, {drawn.width() - 1, midY}, {-1, 0}), width) << "right";
+        EXPECT_EQ(DarkRun(drawn, {midX, 0}, {0, 1}), width) << "top";
+        EXPECT_EQ(DarkRun(drawn, {midX, drawn.height() - 1}, {0, -1}), width) << "bottom";
+    }
+}
+
+// A face of blue on the outside colour, magenta, and its twin at twice the size.
+TEST(FaceAtDensity, AFractionalDensityScalesTheTwinOnceWithNoOutsideColourShowing) {
+    QImage face(10, 8, QImage::Format_RGB32);
+    face.fill(QColor(255, 0, 255));
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 8; ++x)
+            face.setPixelColor(x, y, QColor(40, 90, 200));
+    const QImage doubled = face.scaled(face.size() * 2);
+    EXPECT_EQ(kit::FaceAtDensity(face, doubled, 2), doubled) << "the twin as it is";
+    const QImage scaled = kit::FaceAtDensity(face, doubled, 1.5);
+    EXPECT_EQ(scaled.size(), QSize(15, 12));
+    EXPECT_EQ(scaled.devicePixelRatio(), 1.5);
+    // The outline of the face, (2,2)-(8,6), is (3,3)-(12,9) at 1.5; a pixel more each way for
+    // the rounding of the window's mask.
+    for (int y = 2; y < 10; ++y)
+        for (int x = 2; x < 13; ++x) {
+            const QColor pixel = scaled.pixelColor(x, y);
+            EXPECT_FALSE(pixel.red() > pixel.green() + 60 && pixel.blue() > pixel.green() + 60)
+                << "outside colour mixed in at " << x << "," << y;
+        }
 }
 
 TEST_F(DrawingTest, TooltipsAreAskedForWhenWantedAndOnlyForRegisteredControls) {

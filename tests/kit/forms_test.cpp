@@ -1,9 +1,12 @@
 #include "kit_test.h"
 
 #include "kit/ez.h"
+#include "kit/help_window.h"
 
 #include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -129,38 +132,93 @@ TEST_F(FormsTest, UnloadingDuringItsOwnHandlerOrALongRunIsHarmless) {
     qvtest::ProcessEvents();
 }
 
-TEST_F(FormsTest, EveryOperationOnAMissingFormOrControlDoesNothing) {
+// A screen reader meets each top-level window as a window, named by its title: a form, and
+// the kit's own help window.
+TEST_F(FormsTest, TopLevelWindowsAreWindowsNamedByTheirTitles) {
+    EZ_FORM("F", "", "Caption of F", 0, 0, 20, 10, "");
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(qvtest::FindForm("F"));
+    EXPECT_EQ(form->role(), QAccessible::Window);
+    EXPECT_EQ(form->text(QAccessible::Name), "Caption of F");
+    EXPECT_FALSE(form->state().modal);
+
+    QFile page(QString::fromStdString(ProgramFolder() + "page.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><head><title>Games</title></head><body>Games</body></html>");
+    page.close();
+    kit::ShowHelpWindow(page.fileName().toStdString());
+    QWidget* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "HELP") help = top;
+    ASSERT_NE(help, nullptr);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(help);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), help->windowTitle());
+    kit::CloseHelpWindow();
+}
+
+// Every operation that names a form or a control it does not find.
+void UseMissing(std::string_view form, int id) {
+    EZ_SETTEXT(form, id, "x");
+    EZ_SETCHECK(form, id, 1);
+    EZ_ENABLEC(form, id);
+    EZ_DISABLEC(form, id);
+    EZ_SETFOCUS(form, id);
+    EZ_SETCOLOR(form, id, 0, 25);
+    EZ_SETREGION(form, id, -2, 0);
+    EZ_ADDTOOLTIP(form, id);
+    EZ_STOPTIMER(form, id);
+    EXPECT_EQ(EZ_GETTEXT(form, id), "");
+    EXPECT_EQ(EZ_GETCHECK(form, id), 0);
+    EXPECT_EQ(EZ_ISCONTROL(form, id, "E"), 0);
+    EZ_DRAW3DBUTTONRR(form, id, 1, 15, 0, 6);
+}
+void UseMissingForm(std::string_view form) {
+    EZ_DISPLAYLAYER(form, 1, 32);
+    EZ_RESIZEFORM(form, 1, 1, 5, 5, -1);
+    EZ_MINIMIZEFORM(form);
+    EZ_DRAGFORM(form);
+    EZ_DEFACCEL(form, "ESC,1000");
+    EZ_STARTTIMER(form, 3, 0.1f);
+    EZ_SETUSERDATA(form, 1, 7);
+    EXPECT_EQ(EZ_GETUSERDATA(form, 1), 0);
+    float width = -1, height = -1;
+    EZ_GETSIZE(form, width, height, 0);
+    EXPECT_EQ(width, 0);
+    EZ_UNLOADFORM(form);
+}
+
+// A run may go on writing to its window for a moment after the user closed it.
+TEST_F(FormsTest, EveryOperationOnAnUnloadedFormDoesNothing) {
+    OnDesign([](const std::string&) { EZ_LABEL(5, 1, 1, 10, 1, "Hello", ""); });
+    EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
+    EZ_UNLOADFORM("F");
+    UseMissing("F", 5);
+    UseMissingForm("F");
+    EXPECT_EQ(Events(EZCode::Close).size(), 1u);
+}
+
+#ifdef NDEBUG
+TEST_F(FormsTest, AReleaseBuildLetsAMisnamedFormOrControlDoNothing) {
     EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
     for (std::string_view form : {"NOPE", "F"}) {
         SCOPED_TRACE(std::string(form));
-        EZ_SETTEXT(form, 99, "x");
-        EZ_SETCHECK(form, 99, 1);
-        EZ_ENABLEC(form, 99);
-        EZ_DISABLEC(form, 99);
-        EZ_SETFOCUS(form, 99);
-        EZ_SETCOLOR(form, 99, 0, 25);
-        EZ_SETREGION(form, 99, -2, 0);
-        EZ_ADDTOOLTIP(form, 99);
-        EZ_STOPTIMER(form, 99);
-        EXPECT_EQ(EZ_GETTEXT(form, 99), "");
-        EXPECT_EQ(EZ_GETCHECK(form, 99), 0);
-        EXPECT_EQ(EZ_ISCONTROL(form, 99, "E"), 0);
-        EZ_DRAW3DBUTTONRR(form, 99, 1, 15, 0, 6);
+        UseMissing(form, 99);
     }
-    EZ_DISPLAYLAYER("NOPE", 1, 32);
-    EZ_RESIZEFORM("NOPE", 1, 1, 5, 5, -1);
-    EZ_MINIMIZEFORM("NOPE");
-    EZ_DRAGFORM("NOPE");
-    EZ_DEFACCEL("NOPE", "ESC,1000");
-    EZ_STARTTIMER("NOPE", 3, 0.1f);
-    EZ_SETUSERDATA("NOPE", 1, 7);
-    EXPECT_EQ(EZ_GETUSERDATA("NOPE", 1), 0);
-    float width = -1, height = -1;
-    EZ_GETSIZE("NOPE", width, height, 0);
-    EXPECT_EQ(width, 0);
-    EZ_UNLOADFORM("NOPE");
+    UseMissingForm("NOPE");
     EXPECT_TRUE(Events(EZCode::Close).empty());
 }
+#else
+// A misnamed form or control is a mistake in the program: a debug build stops at the call
+// and says how to fix it.
+TEST_F(FormsTest, ADebugBuildStopsAtAMisnamedFormOrControl) {
+    EZ_FORM("F", "", "F", 0, 0, 20, 10, "");
+    EXPECT_DEATH(EZ_SETTEXT("f", 5, "x"),
+                 "EZ_SETTEXT: no form named \"f\" has been loaded. Load it with EZ_FORM first");
+    EXPECT_DEATH(EZ_GETCHECK("F", 99), "EZ_GETCHECK: form \"F\" has no control 99. Create it in "
+                                       "the form's design routine");
+    EXPECT_DEATH(EZ_STARTTIMER("NOPE", 3, 0.1f), "EZ_STARTTIMER: no form named \"NOPE\"");
+}
+#endif
 
 TEST_F(FormsTest, UserDataIsKeptPerFormAndIndex) {
     EZ_FORM("A", "", "A", 0, 0, 5, 5, "");

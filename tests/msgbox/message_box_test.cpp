@@ -1,6 +1,8 @@
 #include "msgbox/message_box.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -151,6 +153,32 @@ TEST_F(MessageBoxTest, BoxIsADialogOfTheMainWindowThatGivesTheFocusBack) {
 TEST_F(MessageBoxTest, BoxAsksForItsOwnKeyEvents) {
     EZ_ALLOWKEYEVENTS(0);
     EXPECT_EQ(AskAndAnswer([] { qvtest::PressKey(kBox, Qt::Key_Return); }), 2);
+}
+
+// What a screen reader finds as the box appears: a dialog in the modal state named by its
+// title, both texts, and the button that has the focus.
+TEST_F(MessageBoxTest, ScreenReadersMeetAModalDialog) {
+    WhenShown([] {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(FindForm(kBox));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->role(), QAccessible::Dialog);
+        EXPECT_TRUE(box->state().modal);
+        EXPECT_EQ(box->text(QAccessible::Name), "Clear All Games");
+        QStringList texts;
+        QString focused;
+        for (int i = 0; i < box->childCount(); ++i) {
+            QAccessibleInterface* child = box->child(i);
+            if (child->role() == QAccessible::StaticText) texts << child->text(QAccessible::Name);
+            if (child->state().focused) focused = child->text(QAccessible::Name);
+        }
+        EXPECT_EQ(texts, QStringList({"Are you SURE you want to erase all current games?",
+                                      "(This action cannot be undone)"}));
+        EXPECT_EQ(focused, "No");
+        qvtest::PressKey(kBox, Qt::Key_N);
+    });
+    EXPECT_EQ(AskYesNo("Clear All Games", "Are you SURE you want to erase all current games?",
+                       "(This action cannot be undone)", 2, 0),
+              2);
 }
 
 TEST_F(MessageBoxTest, DefaultButtonHasTheFocus) {

@@ -182,6 +182,24 @@ TEST(MessageLayout, TitleSetsLeastSizeAndBackground) {
     EXPECT_FLOAT_EQ(LayOutMessageBox(box, {}, CharacterCells).width, 45) << "never narrower";
 }
 
+// A window manager cuts a title it has no room for: the box is as wide as the title in the
+// bold title font, and the frame's icon and buttons, need; its texts and buttons stay centred.
+TEST(MessageLayout, TheTitleBarHasRoomForTheWholeTitle) {
+    MessageBoxArguments box = OkBox();
+    box.title = "Operation Interrupted";
+    box.text1 = "Stopped.";
+    box.text2 = "";
+    int titleFont = -1;
+    const MessageBoxLayout layout = LayOutMessageBox(box, {}, [&](int font, std::string_view text) {
+        if (text == box.title) titleFont = font;
+        return CharacterCells(font, text);
+    });
+    EXPECT_EQ(titleFont, kTitleBarFont);
+    EXPECT_FLOAT_EQ(layout.width, 21 + kTitleBarReserveCells);
+    EXPECT_FLOAT_EQ(layout.text1.width, layout.width - 2) << "the text area grows with the box";
+    EXPECT_FLOAT_EQ(layout.buttons[0].x, (layout.width - 8) / 2);
+}
+
 TEST(MessageLayout, WrappedTextAndLargeMargins) {
     MessageBoxArguments box = OkBox();
     box.text1 = "one two three{W5}";
@@ -193,7 +211,7 @@ TEST(MessageLayout, WrappedTextAndLargeMargins) {
     EXPECT_FLOAT_EQ(layout.text1.x, 2);
     EXPECT_FLOAT_EQ(layout.text1.y, 1);
     EXPECT_FALSE(layout.text2.shown);
-    EXPECT_FLOAT_EQ(layout.width, 2 + 8 + 2);
+    EXPECT_FLOAT_EQ(layout.width, 19 + kTitleBarReserveCells) << "wider than 2 + 8 + 2: the title";
     EXPECT_FLOAT_EQ(layout.height, 1 + 4 + 1.5f + 2);
 }
 
@@ -233,7 +251,7 @@ TEST(MessageLayout, NoButtonsNoTexts) {
     const MessageBoxLayout layout =
         LayOutMessageBox({"", "", "", "", "", "", "", 0, ""}, {}, CharacterCells);
     EXPECT_TRUE(layout.buttons.empty());
-    EXPECT_FLOAT_EQ(layout.width, 1 + 0 + 1);
+    EXPECT_FLOAT_EQ(layout.width, kTitleBarReserveCells) << "room for the frame's own buttons";
     EXPECT_FLOAT_EQ(layout.height, 0.5f + 1);
 }
 

@@ -19,7 +19,7 @@ class ShellTest : public qvtest::GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        ResetWindowState();
+        RouteMainWindowTo(state);
         UseCallbacks(RouteFormEvent, DesignForm);
         SetFilePaths(ProgramFolder());
     }
@@ -27,6 +27,8 @@ protected:
         ReleaseInstanceLock(TestLock());
         GuiTest::TearDown();
     }
+
+    WindowState state;
 
     // Of this process alone, so that test programs running at the same time do not meet.
     static std::string TestLock() { return "qv-test-" + std::to_string(::getpid()) + "-shell"; }

@@ -74,4 +74,29 @@ TEST_F(AccessibleNamesTest, NamedControlsStillTellWhatTheyHold) {
     CloseWindow();
 }
 
+// The window is a window by its title, not a filler; the hot spots over the skin's glyphs are
+// buttons a screen reader can press.
+TEST_F(AccessibleNamesTest, TheWindowAndItsHotSpotsHaveTheirRoles) {
+    OpenWindow();
+    QAccessibleInterface* window =
+        QAccessible::queryAccessibleInterface(qvtest::FindForm(MainFormName));
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), MainWindowTitle);
+    EXPECT_FALSE(window->state().modal);
+    for (int id : {MinimizeHotSpotId, CloseHotSpotId}) {
+        QAccessibleInterface* spot =
+            QAccessible::queryAccessibleInterface(qvtest::FindControl(MainFormName, id));
+        EXPECT_EQ(spot->role(), QAccessible::Button) << id;
+        ASSERT_NE(spot->actionInterface(), nullptr) << id;
+        EXPECT_TRUE(spot->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()))
+            << id;
+    }
+    QAccessible::queryAccessibleInterface(qvtest::FindControl(MainFormName, CloseHotSpotId))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    qvtest::ProcessEvents();
+    EXPECT_EQ(qvtest::FindForm(MainFormName), nullptr) << "pressed, Close closes the window";
+}
+
 } // namespace

@@ -81,14 +81,14 @@ TEST_F(GameGrid, EnterMovesOnAsTabAndChecksTheBoxLeft) {
 TEST_F(GameGrid, QuickPickGreysTheRowKeepingItsNumbers) {
     FillRow(2, {"05", "12", "23", "31", "40", "44"});
     qvtest::Click(MainFormName, QuickPickCheckboxId(2));
-    for (int k = 0; k < NumbersPerGame; ++k) {
+    for (int k = 0; k < kRowCells; ++k) {
         EXPECT_FALSE(Enabled(NumberBoxId(2, k)));
         EXPECT_NE(Text(NumberBoxId(2, k)), "");
     }
     EXPECT_TRUE(Enabled(StartStopButtonId));
 
     qvtest::Click(MainFormName, QuickPickCheckboxId(2));
-    for (int k = 0; k < NumbersPerGame; ++k)
+    for (int k = 0; k < kRowCells; ++k)
         EXPECT_TRUE(Enabled(NumberBoxId(2, k)));
     EXPECT_EQ(Text(NumberBoxId(2, 5)), "44");
 }

@@ -18,13 +18,13 @@ protected:
 
     static std::array<std::string, 60> AllBoxTexts() {
         std::array<std::string, 60> texts;
-        for (int row = 0; row < GameRows; ++row)
-            for (int k = 0; k < NumbersPerGame; ++k)
+        for (int row = 0; row < kGameRows; ++row)
+            for (int k = 0; k < kRowCells; ++k)
                 texts[row * 6 + k] = Text(NumberBoxId(row, k));
         return texts;
     }
     static void FillRow(int row) {
-        for (int k = 0; k < NumbersPerGame; ++k)
+        for (int k = 0; k < kRowCells; ++k)
             EZ_SETTEXT(MainFormName, NumberBoxId(row, k), std::to_string(10 + k));
     }
     static void AnswerMessageBoxReading(std::string& text1, int button) {
@@ -49,7 +49,7 @@ TEST_F(KeyCommands, GenerateAnsweredNoChangesNothingNotEvenThePage) {
     Key(Qt::Key_F2);
     EXPECT_EQ(question, "Populate all non-Quick Pick games?");
     EXPECT_EQ(AllBoxTexts(), (std::array<std::string, 60>{}));
-    EXPECT_EQ(CurrentLayer, ResultsLayer);
+    EXPECT_EQ(state.CurrentLayer, ResultsLayer);
 }
 
 TEST_F(KeyCommands, GenerateFillsFavoriteRowsAndShowsTheGamesPage) {
@@ -58,12 +58,12 @@ TEST_F(KeyCommands, GenerateFillsFavoriteRowsAndShowsTheGamesPage) {
     qvtest::Click(MainFormName, QuickPickCheckboxId(1));
     AnswerMessageBox(11);
     Key(Qt::Key_F2);
-    EXPECT_EQ(CurrentLayer, GamesLayer);
-    EXPECT_EQ(HelpContext, 14);
+    EXPECT_EQ(state.CurrentLayer, GamesLayer);
+    EXPECT_EQ(state.HelpContext, 14);
     EXPECT_TRUE(Enabled(StartStopButtonId));
-    for (int row = 0; row < GameRows; ++row) {
+    for (int row = 0; row < kGameRows; ++row) {
         int previous = 0;
-        for (int k = 0; k < NumbersPerGame; ++k) {
+        for (int k = 0; k < kRowCells; ++k) {
             std::string text = Text(NumberBoxId(row, k));
             if (row == 1 || k >= 4) {
                 EXPECT_EQ(text, "") << row << "," << k;
@@ -98,7 +98,7 @@ TEST_F(KeyCommands, GenerateThatCannotDrawAGameSaysWhyAndChangesNothing) {
         Key(Qt::Key_F2);
         EXPECT_EQ(message, c.message);
         EXPECT_EQ(AllBoxTexts(), (std::array<std::string, 60>{}));
-        EXPECT_EQ(CurrentLayer, OptionsLayer);
+        EXPECT_EQ(state.CurrentLayer, OptionsLayer);
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(KeyCommands, AltF3ClearsGameThreeAtOnce) {
     qvtest::Click(MainFormName, QuickPickCheckboxId(1));
     EXPECT_TRUE(Enabled(StartStopButtonId));
     Key(Qt::Key_F3, Qt::AltModifier);
-    for (int k = 0; k < NumbersPerGame; ++k) {
+    for (int k = 0; k < kRowCells; ++k) {
         EXPECT_EQ(Text(NumberBoxId(2, k)), "");
         EXPECT_EQ(Text(NumberBoxId(1, k)), std::to_string(10 + k));
     }
@@ -158,7 +158,7 @@ TEST_F(KeyCommands, AltF3ClearsGameThreeAtOnce) {
 
 TEST_F(KeyCommands, StartKeyDoesNothingWhileStartIsDisabled) {
     Key(Qt::Key_F4);
-    EXPECT_EQ(CurrentLayer, GamesLayer);
+    EXPECT_EQ(state.CurrentLayer, GamesLayer);
     EXPECT_EQ(Text(ReturnPerDollarCaptionId), "For every $0.00 you spent, you got back:");
 }
 
@@ -185,12 +185,12 @@ TEST_F(KeyCommands, PageButtonsMoveTheFocus) {
     qvtest::Click(MainFormName, QuickPickCheckboxId(9)); // so that Start can take the focus
     qvtest::Click(MainFormName, ResultsButtonId);
     EXPECT_EQ(FocusedId(), StartStopButtonId);
-    EXPECT_EQ(HelpContext, 16);
+    EXPECT_EQ(state.HelpContext, 16);
     qvtest::Click(MainFormName, OptionsButtonId);
     EXPECT_EQ(FocusedId(), LowNumberBoxId);
     qvtest::Click(MainFormName, GamesButtonId);
     EXPECT_EQ(FocusedId(), NumberBoxId(0, 0));
-    EXPECT_EQ(HelpContext, 14);
+    EXPECT_EQ(state.HelpContext, 14);
 }
 
 TEST_F(KeyCommands, EscapeClosesTheWindowAndSaves) {

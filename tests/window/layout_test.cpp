@@ -7,6 +7,7 @@
 #include "window/control_ids.h"
 #include "window/event_router.h"
 #include "window/main_window.h"
+#include "window/window_state.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -171,7 +172,8 @@ std::set<int> tooltipRequests;
 void RecordEvent(const std::string& form, int id, int code, int& value, int& cancel) {
     if (form != MainFormName || code != EZCode::TooltipRequest) return;
     tooltipRequests.insert(id);
-    RouteMainWindowEvent(id, code, value, cancel);
+    WindowState state;
+    RouteMainWindowEvent(state, id, code, value, cancel);
 }
 
 void Design(const std::string& form) {

@@ -22,12 +22,14 @@ class MainWindowTest : public qvtest::GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        ResetWindowState();
+        RouteMainWindowTo(state);
         UseCallbacks(RouteFormEvent, DesignForm);
         SetFilePaths(ProgramFolder());
         // Runs repeat: a test reads exact figures, and the odds do not depend on the seed.
-        Random.FixedSeed = 2964;
+        state.Random.FixedSeed = 2964;
     }
+
+    WindowState state; // the window's, as the shell would own it
 
     void WriteSettings(const std::string& text) const {
         std::ofstream(SettingsFilePath, std::ios::binary) << text;

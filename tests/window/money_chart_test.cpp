@@ -53,11 +53,11 @@ protected:
         const QList<QPointF> spent = LinePoints("Spent");
         const QList<QPointF> bank = LinePoints("Bank balance");
         ASSERT_FALSE(spent.empty());
-        EXPECT_EQ(spent.back().x(), Totals.Years);
-        EXPECT_EQ(spent.back().y(), Dollars(Totals.TotalSpent));
-        EXPECT_EQ(bank.back().y(), Dollars(Totals.BankBalance));
-        EXPECT_EQ(BarValues()[0], static_cast<double>(Totals.MatchCount[3]));
-        EXPECT_EQ(BarValues()[1], static_cast<double>(Totals.MatchCount[4]));
+        EXPECT_EQ(spent.back().x(), state.Totals.Years);
+        EXPECT_EQ(spent.back().y(), Dollars(state.Totals.TotalSpent));
+        EXPECT_EQ(bank.back().y(), Dollars(state.Totals.BankBalance));
+        EXPECT_EQ(BarValues()[0], static_cast<double>(state.Totals.MatchCount[3]));
+        EXPECT_EQ(BarValues()[1], static_cast<double>(state.Totals.MatchCount[4]));
     }
 };
 
@@ -76,11 +76,11 @@ TEST_F(MoneyChart, F5OpensTheChartDuringARunAndItFollowsTheRunToItsEnd) {
         yearsLater = LinePoints("Spent").back().x();
         Key(Qt::Key_Escape);
     });
-    qvtest::RunLater(10000, [] { StopRequested = 1; });
+    qvtest::RunLater(10000, [this] { state.StopRequested = 1; });
     qvtest::ClickWhenShown("DGMSGBOX1", 11);
     Key(Qt::Key_F4);
 
-    EXPECT_FALSE(RunInProgress);
+    EXPECT_FALSE(state.RunInProgress);
     EXPECT_EQ(title, "Quorvane 2 Chart");
     EXPECT_GT(yearsAtFirst, 0);
     EXPECT_GT(yearsLater, yearsAtFirst) << "the timer's ticks redraw the chart";

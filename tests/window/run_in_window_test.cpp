@@ -11,22 +11,26 @@ struct MessageSeen {
 
 class RunInWindow : public MainWindowTest {
 protected:
+    // A text of the box, empty when it has none (the box creates no control for it).
+    static std::string BoxText(int id) {
+        return qvtest::FindControl("DGMSGBOX1", id) ? EZ_GETTEXT("DGMSGBOX1", id) : "";
+    }
     // Does `action` inside the run, once it is well under way.
     static void DuringTheRun(std::function<void()> action, int afterMs = 150) {
         qvtest::RunLater(afterMs, std::move(action));
     }
     // A run that would not stop would hold the test for minutes: stop it and fail instead.
-    static void StopIfStillRunningAfter(int ms) {
-        qvtest::RunLater(ms, [] {
-            if (!RunInProgress) return;
+    void StopIfStillRunningAfter(int ms) {
+        qvtest::RunLater(ms, [this] {
+            if (!state.RunInProgress) return;
             ADD_FAILURE() << "the run was still going";
-            StopRequested = 1;
+            state.StopRequested = 1;
         });
     }
     static void AnswerEndMessage(MessageSeen& seen) {
         qvtest::AnswerWhenShown("DGMSGBOX1", [&seen] {
-            seen = {qvtest::FindForm("DGMSGBOX1")->windowTitle().toStdString(),
-                    EZ_GETTEXT("DGMSGBOX1", 5), EZ_GETTEXT("DGMSGBOX1", 6)};
+            seen = {qvtest::FindForm("DGMSGBOX1")->windowTitle().toStdString(), BoxText(5),
+                    BoxText(6)};
             qvtest::Click("DGMSGBOX1", 11);
         });
     }
@@ -35,19 +39,19 @@ protected:
 TEST_F(RunInWindow, StartKeyRunsToTheEndAndShowsTheResults) {
     OpenWithGames("CostToPlay=2\n");
     Key(Qt::Key_F4);
-    EXPECT_FALSE(RunInProgress);
-    EXPECT_EQ(CurrentLayer, ResultsLayer);
-    EXPECT_EQ(HelpContext, 16);
+    EXPECT_FALSE(state.RunInProgress);
+    EXPECT_EQ(state.CurrentLayer, ResultsLayer);
+    EXPECT_EQ(state.HelpContext, 16);
     EXPECT_EQ(Text(StartStopButtonId), "Start");
     EXPECT_EQ(Text(ReturnPerDollarCaptionId), "For every $2.00 you spent, you got back:");
     EXPECT_EQ(Text(DrawCountLabelId), "5,928");
     EXPECT_EQ(Text(YearsLabelId), "57.0");
     EXPECT_EQ(Text(TotalSpentLabelId), "$23,712.00"); // 5,928 draws x 2 games x $2.00
-    EXPECT_EQ(Totals.MatchCount[0] + Totals.MatchCount[1] + Totals.MatchCount[2] +
-                  Totals.MatchCount[3] + Totals.MatchCount[4] + Totals.MatchCount[5] +
-                  Totals.MatchCount[6],
+    EXPECT_EQ(state.Totals.MatchCount[0] + state.Totals.MatchCount[1] + state.Totals.MatchCount[2] +
+                  state.Totals.MatchCount[3] + state.Totals.MatchCount[4] +
+                  state.Totals.MatchCount[5] + state.Totals.MatchCount[6],
               2 * 5928);
-    EXPECT_EQ(Text(MatchCountLabelId(3)), std::to_string(Totals.MatchCount[3]));
+    EXPECT_EQ(Text(MatchCountLabelId(3)), std::to_string(state.Totals.MatchCount[3]));
 
     std::string question;
     qvtest::AnswerWhenShown("DGMSGBOX1", [&] {
@@ -76,8 +80,8 @@ TEST_F(RunInWindow, StopButtonInterruptsTheRun) {
     EXPECT_EQ(seen.title, "Operation Interrupted");
     EXPECT_EQ(seen.text1, "Simulation stopped prior to completion.");
     EXPECT_EQ(Text(StartStopButtonId), "Start");
-    EXPECT_LT(Totals.DrawCount, 40000000);
-    EXPECT_EQ(Text(DrawCountLabelId), FormatNumber(Totals.DrawCount, "#,"));
+    EXPECT_LT(state.Totals.DrawCount, 40000000);
+    EXPECT_EQ(Text(DrawCountLabelId), FormatNumber(state.Totals.DrawCount, "#,"));
 }
 
 TEST_F(RunInWindow, StopStaysClickableWhenTheLastGameGoesDuringTheRun) {
@@ -127,21 +131,21 @@ TEST_F(RunInWindow, TargetHitTellsTheWinningNumbers) {
     qvtest::Click(MainFormName, StartStopButtonId);
     EXPECT_EQ(seen.title, "Success!");
     EXPECT_EQ(seen.text1, "You have hit your target goal of 3 matches|It required only " +
-                              FormatNumber(Totals.Years, "0,.0") + " years!");
+                              FormatNumber(state.Totals.Years, "0,.0") + " years!");
     bool quickPick = seen.text2.rfind("Your Winning Quick Pick Numbers were ", 0) == 0;
     bool favorite = seen.text2.rfind("Your Winning Favorte Numbers were ", 0) == 0;
     EXPECT_TRUE(quickPick || favorite) << seen.text2;
-    EXPECT_EQ(Totals.MatchCount[3], 1);
+    EXPECT_EQ(state.Totals.MatchCount[3], 1);
     EXPECT_EQ(Text(StartStopButtonId), "Start");
 }
 
 TEST_F(RunInWindow, EditsOfTheBoundsDuringARunDoNotChangeIt) {
     OpenWithGames("WeeksToPlay=20000000\n");
-    DuringTheRun([] {
+    DuringTheRun([this] {
         qvtest::Click(MainFormName, OptionsButtonId);
         Enter(HighNumberBoxId, "6");
         Enter(NumbersDrawnBoxId, "3");
-        EXPECT_EQ(Options.HighNumber, 6) << "the boxes stay usable";
+        EXPECT_EQ(state.Options.HighNumber, 6) << "the boxes stay usable";
         DuringTheRun([] { qvtest::Click(MainFormName, StartStopButtonId); }, 300);
     });
     StopIfStillRunningAfter(10000);
@@ -149,8 +153,8 @@ TEST_F(RunInWindow, EditsOfTheBoundsDuringARunDoNotChangeIt) {
     AnswerEndMessage(seen);
     Key(Qt::Key_F4);
     // With every draw from 1 to 6, the Quick Pick would have matched six every time.
-    EXPECT_LT(Totals.MatchCount[6], Totals.DrawCount / 100);
-    EXPECT_GT(Totals.MatchCount[0], 0);
+    EXPECT_LT(state.Totals.MatchCount[6], state.Totals.DrawCount / 100);
+    EXPECT_GT(state.Totals.MatchCount[0], 0);
 }
 
 TEST_F(RunInWindow, ClosingDuringARunStopsItAndSavesEverything) {
@@ -163,7 +167,7 @@ TEST_F(RunInWindow, ClosingDuringARunStopsItAndSavesEverything) {
     StopIfStillRunningAfter(10000);
     Key(Qt::Key_F4);
     qvtest::ProcessEvents();
-    EXPECT_FALSE(RunInProgress);
+    EXPECT_FALSE(state.RunInProgress);
     EXPECT_EQ(qvtest::FindForm(MainFormName), nullptr);
     EXPECT_EQ(ReadIniText(SettingsFilePath, "Options", "WeeksToPlay", ""), "1234");
     EXPECT_EQ(ReadIniText(SettingsFilePath, "Game", "Game2", ""), "0,05,11,17,25,38,49");
@@ -180,8 +184,8 @@ TEST_F(RunInWindow, StartKeyChecksTheBoxBeingEditedBeforeTheRunReadsTheGames) {
     bool gamesPageWhole = false;
     qvtest::AnswerWhenShown("DGMSGBOX1", [&] {
         seen.title = qvtest::FindForm("DGMSGBOX1")->windowTitle().toStdString();
-        runningAtMessage = RunInProgress;
-        gamesPageWhole = CurrentLayer == GamesLayer &&
+        runningAtMessage = state.RunInProgress;
+        gamesPageWhole = state.CurrentLayer == GamesLayer &&
                          EZ_ISCONTROL(MainFormName, NumberBoxId(9, 5), "V") != 0 &&
                          EZ_ISCONTROL(MainFormName, DrawCountLabelId, "V") == 0;
         qvtest::Click("DGMSGBOX1", 11);
@@ -191,8 +195,8 @@ TEST_F(RunInWindow, StartKeyChecksTheBoxBeingEditedBeforeTheRunReadsTheGames) {
     EXPECT_FALSE(runningAtMessage);
     EXPECT_TRUE(gamesPageWhole);
     EXPECT_EQ(Text(NumberBoxId(2, 5)), "");
-    EXPECT_EQ(Totals.GameCount, 2) << "the row of five numbers is no game";
-    EXPECT_EQ(CurrentLayer, ResultsLayer);
+    EXPECT_EQ(state.Totals.GameCount, 2) << "the row of five numbers is no game";
+    EXPECT_EQ(state.CurrentLayer, ResultsLayer);
 }
 
 TEST_F(RunInWindow, StaleStartKeyWithTooManyNumbersPerDrawStartsNothing) {
@@ -203,7 +207,7 @@ TEST_F(RunInWindow, StaleStartKeyWithTooManyNumbersPerDrawStartsNothing) {
     qvtest::TypeText(MainFormName, NumbersDrawnBoxId, "9");
     ASSERT_TRUE(Enabled(StartStopButtonId)) << "the rule is applied when the box is left";
     Key(Qt::Key_F4);
-    EXPECT_EQ(CurrentLayer, OptionsLayer);
+    EXPECT_EQ(state.CurrentLayer, OptionsLayer);
     EXPECT_FALSE(Enabled(StartStopButtonId));
 }
 

@@ -44,7 +44,7 @@ TEST_F(SavedSettings, RememberedGamesComeBackWithTheirQuickPickState) {
     EXPECT_TRUE(Checked(QuickPickCheckboxId(2)));
     EXPECT_EQ(Text(NumberBoxId(2, 0)), "05");
     EXPECT_EQ(Text(NumberBoxId(2, 1)), "09");
-    for (int k = 0; k < NumbersPerGame; ++k) {
+    for (int k = 0; k < kRowCells; ++k) {
         EXPECT_FALSE(Enabled(NumberBoxId(2, k)));
         EXPECT_TRUE(Enabled(NumberBoxId(3, k)));
     }
@@ -109,7 +109,7 @@ TEST_F(SavedSettings, SettingsEditedInTheWindowSurviveARestart) {
     EXPECT_EQ(Text(HighNumberBoxId), "49");
     EXPECT_EQ(Text(NumberBoxId(4, 0)), "12");
     EXPECT_TRUE(Checked(QuickPickCheckboxId(6)));
-    EXPECT_EQ(Options.CostToPlay.hundredths, 250);
+    EXPECT_EQ(state.Options.CostToPlay.hundredths, 250);
 }
 
 TEST_F(SavedSettings, WindowComesBackWhereItWasLeft) {

@@ -59,7 +59,7 @@ TEST_F(SettingsFields, ValueIsStoredAsItIsTypedBeforeTheBoxIsLeft) {
     qvtest::TypeText(MainFormName, WeeksBoxId, "");
     Key(Qt::Key_A, Qt::ControlModifier);
     qvtest::TypeText(MainFormName, WeeksBoxId, "52");
-    EXPECT_EQ(Options.WeeksToPlay, 52);
+    EXPECT_EQ(state.Options.WeeksToPlay, 52);
     EXPECT_EQ(Text(WeeksBoxId), "52");
 }
 
@@ -68,10 +68,10 @@ TEST_F(SettingsFields, LowAndHighBoundEachOther) {
     qvtest::Click(MainFormName, OptionsButtonId);
     Enter(HighNumberBoxId, "49");
     Enter(LowNumberBoxId, "60");
-    EXPECT_EQ(Options.LowNumber, 49);
+    EXPECT_EQ(state.Options.LowNumber, 49);
     Enter(LowNumberBoxId, "10");
     Enter(HighNumberBoxId, "5");
-    EXPECT_EQ(Options.HighNumber, 10);
+    EXPECT_EQ(state.Options.HighNumber, 10);
     EXPECT_EQ(Text(HighNumberBoxId), "10");
 }
 
@@ -91,9 +91,9 @@ TEST_F(SettingsFields, RememberCheckboxSetsRecallNumbers) {
     OpenWindow();
     qvtest::Click(MainFormName, OptionsButtonId);
     qvtest::Click(MainFormName, RecallNumbersCheckboxId);
-    EXPECT_EQ(Options.RecallNumbers, 1);
+    EXPECT_EQ(state.Options.RecallNumbers, 1);
     qvtest::Click(MainFormName, RecallNumbersCheckboxId);
-    EXPECT_EQ(Options.RecallNumbers, 0);
+    EXPECT_EQ(state.Options.RecallNumbers, 0);
 }
 
 } // namespace
