@@ -87,7 +87,7 @@ void HandleCommand(int id, int code) {
     case StartCommand:
         if (EZ_ISCONTROL(MainFormName, StartStopButtonId, "E")) RunSimulationInWindow();
         return;
-    case ChartCommand: OpenMoneyChart(); return;
+    case ChartCommand: ToggleMoneyChart(); return;
     }
     if (int row = ClearedRow(id); row >= 0) {
         ClearGame(row);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/game_set.h"
@@ -13,6 +14,12 @@
 #include "core/totals.h"
 #include "core/year_series.h"
 #include "kit/chart_window.h"
+
+// Axis labels: dollars with thousands separators, and from a million on in millions, billions
+// and trillions ($1.5M, $2B, $1,000T), with the decimals the step between labels needs; counts
+// with thousands separators. Never an exponent.
+std::string MoneyAxisText(double dollars, double step);
+std::string CountAxisText(double value, double step);
 
 // A logarithmic axis shows values best when the largest positive one is a thousand times the
 // smallest or more; zeros do not count.
@@ -32,5 +39,6 @@ ChartData MoneyChartData(const std::vector<YearSample>& samples, const Simulatio
 // The run's binding hands every yearly sample here; year 0 also notes the odds of its games.
 void RecordChartYear(std::int32_t year, const SimulationTotals& totals);
 
-void OpenMoneyChart();    // opens the window or brings it to the front
-void RefreshMoneyChart(); // when it is open: the timer's tick during a run, and a run's end
+void ToggleMoneyChart(); // F5: opens the window, or closes it when it is open
+// When it is open: the timer's tick during a run, and at once before the run's end is told.
+void RefreshMoneyChart(ChartRedraw when = ChartRedraw::WhenDue);

@@ -57,9 +57,12 @@ public:
     void Beep(std::string_view sound) override {
         if (!WindowClosed) EZ_PLAYBEEP(sound);
     }
+    // The chart shows the run's end before the box that tells of it does.
     void ShowOkBox(std::string_view title, std::string_view text1,
                    std::string_view text2) override {
-        if (!WindowClosed) ::ShowOkBox(std::string(title), std::string(text1), std::string(text2));
+        if (WindowClosed) return;
+        RefreshMoneyChart(ChartRedraw::Now);
+        ::ShowOkBox(std::string(title), std::string(text1), std::string(text2));
     }
 };
 
@@ -81,6 +84,6 @@ void RunSimulationInWindow() {
     RunInProgress = true;
     RunSimulation(Options, Totals, MainWindowBinding(), Random);
     RunInProgress = false;
-    RefreshMoneyChart();
+    RefreshMoneyChart(ChartRedraw::Now);
     UpdateStartButton(); // the games may have changed during the run
 }
