@@ -90,9 +90,11 @@ void SideWindow::ShowBeside(const QWidget* main) {
         return;
     }
     main_ = main ? main : FirstForm();
+    shown_ = true;
     Place();
     show();
-    PlaceAgainOnceFramed();
+    PlaceAgainIfFramed();
+    QTimer::singleShot(kFramingMilliseconds, this, &SideWindow::PlaceAgainIfFramed);
 }
 
 void SideWindow::Place() {
@@ -114,22 +116,24 @@ void SideWindow::Place() {
     setGeometry(SideWindowPlace(request));
 }
 
-void SideWindow::PlaceAgainOnceFramed() {
-    QTimer::singleShot(kFramingMilliseconds, this, [this] {
-        const QRect inside = geometry();
-        const QRect frame = frameGeometry();
-        const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
-                               frame.right() - inside.right(), frame.bottom() - inside.bottom());
-        if (margins == LastFrame()) return;
-        LastFrame() = margins;
-        Place();
-    });
+void SideWindow::PlaceAgainIfFramed() {
+    const QRect inside = geometry();
+    const QRect frame = frameGeometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    if (margins == LastFrame()) return;
+    LastFrame() = margins;
+    Place();
 }
 
 void SideWindow::keyPressEvent(QKeyEvent* event) {
     const std::optional<Owner> owner = OwnerOf(main_.data());
     if (owner && RunTableKey(*owner->form, *event)) return;
     QWidget::keyPressEvent(event);
+}
+
+SideWindow::~SideWindow() {
+    if (shown_) Remembered()[objectName().toStdString()] = RectOf(geometry());
 }
 
 void SideWindow::hideEvent(QHideEvent* event) {

@@ -16,6 +16,7 @@ class SideWindow : public QWidget {
 public:
     // The name is the window's object name and the key of its remembered place.
     SideWindow(std::string_view name, QSize wanted, QSize minimum);
+    ~SideWindow() override; // remembers where it was
 
     // Opens the window beside `main` (nullptr: the form loaded first), or brings it to the
     // front where it is.
@@ -27,10 +28,13 @@ protected:
 
 private:
     void Place();
-    void PlaceAgainOnceFramed(); // the frame a window manager adds is known only once shown
+    // The frame a window manager adds is known only once the window is shown, at once or a
+    // little later: placed again with room for it.
+    void PlaceAgainIfFramed();
 
     QSize wanted_;
     QPointer<const QWidget> main_;
+    bool shown_ = false;
 };
 
 } // namespace kit

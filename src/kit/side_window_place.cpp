@@ -122,7 +122,10 @@ QRect SideWindowPlace(const SideWindowRequest& request) {
     const QSize wanted = request.wanted.grownBy(request.frame).boundedTo(room);
     const QSize minimum = request.minimum.grownBy(request.frame).boundedTo(wanted);
     std::optional<QRect> best;
+    // Right or left first, where a window reads beside the main one; above or below only
+    // when neither has room.
     for (const Side& side : SidesOf(request.main, request.workArea)) {
+        if (best && !side.alongIsVertical) break;
         const std::optional<QRect> placed = PlaceOnSide(side, request, wanted, minimum);
         if (placed && (!best || Area(*placed) > Area(*best))) best = placed;
     }

@@ -21,7 +21,8 @@ struct SideWindowRequest {
 };
 
 // The window's inside (its geometry less the frame). Beside the main window where a side has
-// at least the minimum free, the side with the most room first; when no side has room, at the
+// at least the minimum free: right or left, whichever has more room, else below or above;
+// when no side has room, at the
 // minimum size where it covers least of the main window and the others.
 QRect SideWindowPlace(const SideWindowRequest& request);
 

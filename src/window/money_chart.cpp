@@ -105,12 +105,15 @@ std::string MoneyAxisText(double dollars, double step) {
     constexpr Scale kScales[] = {{1e12, "T"}, {1e9, "B"}, {1e6, "M"}};
     for (const Scale& scale : kScales) {
         if (std::abs(dollars) < scale.unit) continue;
-        const int decimals =
-            std::clamp(static_cast<int>(std::ceil(-std::log10(step / scale.unit) - 1e-9)), 0, 3);
+        // As many decimals as the step has, so that no two labels read the same.
+        int decimals = 0;
+        for (double places = step / scale.unit;
+             decimals < 3 && std::abs(places - std::round(places)) > 1e-9; places *= 10)
+            ++decimals;
         const std::string mask = decimals == 0 ? "$#," : "$#,." + std::string(decimals, '0');
         return WithoutTrailingZeros(FormatNumber(dollars / scale.unit, mask)) + scale.suffix;
     }
-    return WithoutTrailingZeros(FormatNumber(dollars, step < 1 ? "$#,.00" : "$#,"));
+    return FormatNumber(dollars, step < 1 ? "$#,.00" : "$#,");
 }
 
 std::string CountAxisText(double value, double step) {
