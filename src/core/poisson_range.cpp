@@ -10,19 +10,21 @@ constexpr double kZ = 1.959963984540054; // the normal quantile of 97.5 %
 // thousandth of it.
 constexpr std::int64_t kLargestExact = 100;
 
-// P(X <= count) for a Poisson count of this mean, summed in logarithms.
+// P(X <= count) for a Poisson count of this mean, each term from the one before.
 double AtMost(std::int64_t count, double mean) {
-    double sum = 0;
-    for (std::int64_t i = 0; i <= count; ++i)
-        sum += std::exp(-mean + static_cast<double>(i) * std::log(mean) -
-                        std::lgamma(static_cast<double>(i) + 1));
+    double term = std::exp(-mean), sum = term;
+    for (std::int64_t i = 1; i <= count; ++i) {
+        term *= mean / static_cast<double>(i);
+        sum += term;
+    }
     return sum;
 }
 
-// The mean at which P(X <= count) falls to `chance`: it falls as the mean grows.
+// The mean at which P(X <= count) falls to `chance`: it falls as the mean grows. Sixty
+// halvings of a span of at most 210 leave less than 1e-15 of it.
 double MeanWhereAtMostIs(std::int64_t count, double chance) {
     double low = 0, high = static_cast<double>(count) * 2 + 10;
-    for (int step = 0; step < 100; ++step) {
+    for (int step = 0; step < 60; ++step) {
         const double middle = (low + high) / 2;
         (AtMost(count, middle) > chance ? low : high) = middle;
     }

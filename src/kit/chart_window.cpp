@@ -28,7 +28,7 @@ constexpr QSize kWindowSize(600, 680);
 // Below this the titles, the legend and every bar's label no longer fit.
 constexpr QSize kSmallestWindow(380, 500);
 // Redraws during a run: often enough to watch, rarely enough to cost the run next to nothing.
-constexpr int kRedrawMilliseconds = 250;
+constexpr int kRedrawMilliseconds = 500;
 // A screen reader is told the values again at most this often.
 constexpr int kDescribeMilliseconds = 1000;
 // A line is drawn through at most about this many of its points, evenly chosen, and its last:
@@ -179,10 +179,11 @@ public:
         ShowBeside(beside);
     }
 
+    bool RedrawDue() const { return !drawn_.isValid() || drawn_.elapsed() >= kRedrawMilliseconds; }
+
     void Update(const ChartData& data, ChartRedraw when) {
         data_ = data;
-        if (when == ChartRedraw::Now || !drawn_.isValid() ||
-            drawn_.elapsed() >= kRedrawMilliseconds) {
+        if (when == ChartRedraw::Now || RedrawDue()) {
             Draw(when);
         } else if (!redraw_.isActive()) {
             redraw_.start(kRedrawMilliseconds - static_cast<int>(drawn_.elapsed()));
@@ -298,6 +299,10 @@ void UpdateChartWindow(const ChartData& data, ChartRedraw when) {
 
 bool ChartWindowOpen() {
     return TheChartWindow() && TheChartWindow()->isVisible();
+}
+
+bool ChartRedrawDue() {
+    return ChartWindowOpen() && TheChartWindow()->RedrawDue();
 }
 
 void CloseChartWindow() {

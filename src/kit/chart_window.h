@@ -59,4 +59,7 @@ void ShowChartWindow(const ChartData& data, std::string_view besideForm);
 enum class ChartRedraw { WhenDue, Now };
 void UpdateChartWindow(const ChartData& data, ChartRedraw when = ChartRedraw::WhenDue);
 bool ChartWindowOpen();
+// Open, and drawn long enough ago that an update would be drawn at once: a caller building its
+// data afresh for each update can skip the updates that would wait anyway.
+bool ChartRedrawDue();
 void CloseChartWindow();

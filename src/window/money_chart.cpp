@@ -195,6 +195,9 @@ void ToggleMoneyChart() {
         ShowChartWindow(ChartOfTheRun(), MainFormName);
 }
 
+// The data is built only for a redraw that will happen: the timer ticks more often than the
+// chart redraws.
 void RefreshMoneyChart(ChartRedraw when) {
-    if (ChartWindowOpen()) UpdateChartWindow(ChartOfTheRun(), when);
+    if (when == ChartRedraw::Now ? ChartWindowOpen() : ChartRedrawDue())
+        UpdateChartWindow(ChartOfTheRun(), when);
 }
