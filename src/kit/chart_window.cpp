@@ -35,6 +35,10 @@ constexpr int kDescribeMilliseconds = 1000;
 // more than the plot has pixels across only cost time at every redraw during a run.
 constexpr std::size_t kMostLinePoints = 400;
 constexpr int kMostSteps = 8;
+// Lines of text that stand beside and around the lines' plot: the axis title and margins
+// across; the title, the legend, the labels, the axis title and margins up.
+constexpr int kLinesAcrossBeside = 4;
+constexpr int kLinesAroundPlot = 9;
 
 // Colours that stay apart for every kind of colour blindness (Okabe and Ito), each line with a
 // dash pattern of its own as well.
@@ -69,13 +73,13 @@ Ticks LinearTicks(double top, int steps) {
     return {0, std::ceil(span / step) * step, step};
 }
 
-// Whole powers of ten around the values, every `step`-th one labelled.
+// Whole powers of ten around the values, every `step`-th one from the lowest labelled: the
+// axis ends at the power above the values even where no label stands, never further.
 Ticks PowerTicks(double lowestPositive, double top, int steps) {
     const bool any = top > 0;
     const double low = any ? std::floor(std::log10(lowestPositive)) : 0;
     const double high = std::max(low + 1, any ? std::ceil(std::log10(top)) : 0);
-    const double step = std::ceil((high - low) / steps);
-    return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
+    return {low, high, std::ceil((high - low) / steps)};
 }
 
 // The labels' room: as many steps as labels of this width fit across, or of a line's height
@@ -101,7 +105,7 @@ void LabelAxis(QCategoryAxis* axis, const Ticks& ticks, bool powers, const AxisT
         axis->remove(label);
     // The first label stands on the axis' start: a category of no width ends there.
     axis->setStartValue(ticks.low - ticks.step * 1e-9);
-    for (double at = ticks.low; at <= ticks.high + ticks.step / 2; at += ticks.step) {
+    for (double at = ticks.low; at <= ticks.high + ticks.step * 1e-9; at += ticks.step) {
         const double value = powers ? std::pow(10, at) : at;
         const double step = powers ? value : ticks.step;
         axis->append(kit::ToQString(text ? text(value, step) : std::to_string(value)), at);
@@ -165,7 +169,7 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(lines_, 1);
         layout->addWidget(note_);
-        layout->addWidget(bars_, 1);
+        layout->addWidget(bars_);
         redraw_.setSingleShot(true);
         describe_.setSingleShot(true);
         connect(&redraw_, &QTimer::timeout, this, [this] { Draw(ChartRedraw::WhenDue); });
@@ -173,7 +177,7 @@ public:
     }
 
     // The main window keeps the keyboard: its keys go on working while the chart is shown.
-    void Show(const ChartData& data, const QWidget* beside) {
+    void Show(const ChartData& data, QWidget* beside) {
         data_ = data;
         Draw(ChartRedraw::Now);
         ShowBeside(beside);
@@ -249,14 +253,19 @@ private:
             }
             static_cast<QLineSeries*>(series[static_cast<qsizetype>(l)])->replace(points);
         }
+        // The plot's room from the view's size less what stands around it (title, legend,
+        // labels and axis titles), not from the chart's own layout: that follows the labels, and
+        // the labels would follow it round.
         const QFontMetrics metrics(chart->axes(Qt::Horizontal).front()->labelsFont());
-        const QRectF plot = chart->plotArea();
-        const auto widest = [&](const AxisText& text, double value) {
+        const auto wide = [&](const AxisText& text, double value) {
             return metrics.horizontalAdvance(kit::ToQString(text ? text(value, 1) : "0"));
         };
-        const Ticks xTicks = LinearTicks(
-            x.top, StepsThatFit(static_cast<int>(plot.width()), widest(data_.XText, x.top) * 2));
-        const int stepsUp = StepsThatFit(static_cast<int>(plot.height()), metrics.height() * 3);
+        const int plotWidth =
+            lines_->width() - wide(data_.YText, y.top) - metrics.height() * kLinesAcrossBeside;
+        const int plotHeight = lines_->height() - metrics.height() * kLinesAroundPlot;
+        const Ticks xTicks =
+            LinearTicks(x.top, StepsThatFit(plotWidth, wide(data_.XText, x.top) * 2));
+        const int stepsUp = StepsThatFit(plotHeight, metrics.height() * 3);
         const Ticks yTicks =
             powers ? PowerTicks(y.lowestPositive, y.top, stepsUp) : LinearTicks(y.top, stepsUp);
         Relabel(Qt::Horizontal, xTicks_, xTicks, false, data_.XText);

@@ -59,7 +59,7 @@ std::vector<QRect> OtherSideWindowFrames(const QWidget* self) {
     return frames;
 }
 
-const QWidget* FirstForm() {
+QWidget* FirstForm() {
     const std::vector<FormPtr> forms = AllForms();
     return forms.empty() ? nullptr : forms.front()->window.data();
 }
@@ -84,7 +84,7 @@ SideWindow::SideWindow(std::string_view name, QSize wanted, QSize minimum) : wan
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, this, &QWidget::close);
 }
 
-void SideWindow::ShowBeside(const QWidget* main) {
+void SideWindow::ShowBeside(QWidget* main) {
     if (isVisible()) {
         raise();
         return;
@@ -138,6 +138,9 @@ SideWindow::~SideWindow() {
 
 void SideWindow::hideEvent(QHideEvent* event) {
     Remembered()[objectName().toStdString()] = RectOf(geometry());
+    // The keys go back to the main window at once, with or without a window manager to say so.
+    const QWidget* active = QApplication::activeWindow();
+    if ((!active || active == this) && main_ && main_->isVisible()) main_->activateWindow();
     QWidget::hideEvent(event);
 }
 

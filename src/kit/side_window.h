@@ -20,7 +20,7 @@ public:
 
     // Opens the window beside `main` (nullptr: the form loaded first), or brings it to the
     // front where it is.
-    void ShowBeside(const QWidget* main);
+    void ShowBeside(QWidget* main);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -33,7 +33,7 @@ private:
     void PlaceAgainIfFramed();
 
     QSize wanted_;
-    QPointer<const QWidget> main_;
+    QPointer<QWidget> main_;
     bool shown_ = false;
 };
 
