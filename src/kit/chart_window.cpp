@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QElapsedTimer>
+#include <QGraphicsLayout>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -38,7 +39,8 @@ constexpr int kMostSteps = 8;
 // Lines of text that stand beside and around the lines' plot: the axis title and margins
 // across; the title, the legend, the labels, the axis title and margins up.
 constexpr int kLinesAcrossBeside = 4;
-constexpr int kLinesAroundPlot = 9;
+constexpr int kLinesAroundPlot = 7;
+constexpr int kChartMargin = 4;
 
 // Colours that stay apart for every kind of colour blindness (Okabe and Ito), each line with a
 // dash pattern of its own as well.
@@ -139,6 +141,10 @@ QChart* NewLinesChart(const ChartData& data) {
     auto* chart = new QChart;
     chart->setTitle(kit::ToQString(data.LinesTitle));
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries); // the dashes too
+    // Qt's wide default margins would take the room the smallest window needs for its titles.
+    chart->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
     QCategoryAxis* x = NewAxis(data.XTitle);
     QCategoryAxis* y = NewAxis(data.YTitle);
     chart->addAxis(x, Qt::AlignBottom);
@@ -265,9 +271,13 @@ private:
         const int plotHeight = lines_->height() - metrics.height() * kLinesAroundPlot;
         const Ticks xTicks =
             LinearTicks(x.top, StepsThatFit(plotWidth, wide(data_.XText, x.top) * 2));
-        const int stepsUp = StepsThatFit(plotHeight, metrics.height() * 3);
+        const int stepsUp = StepsThatFit(plotHeight, metrics.height() * 5 / 2);
         const Ticks yTicks =
             powers ? PowerTicks(y.lowestPositive, y.top, stepsUp) : LinearTicks(y.top, stepsUp);
+        // The last label across stands centred on the axis' end: the margin gives it room.
+        const int halfLabel = wide(data_.XText, xTicks.high) / 2;
+        if (chart->margins().right() < halfLabel)
+            chart->setMargins(QMargins(kChartMargin, kChartMargin, halfLabel, kChartMargin));
         Relabel(Qt::Horizontal, xTicks_, xTicks, false, data_.XText);
         Relabel(Qt::Vertical, yTicks_, yTicks, powers, data_.YText);
     }
