@@ -77,7 +77,7 @@ TEST_F(MoneyChart, F5OpensTheChartDuringARunAndItFollowsTheRunToItsEnd) {
         title = ChartWindow()->windowTitle().toStdString();
         yearsAtFirst = LinePoints("Spent").back().x();
     });
-    qvtest::RunLater(700, [&] {
+    qvtest::RunLater(1300, [&] { // after the next redraw, at most half a second on
         yearsLater = LinePoints("Spent").back().x();
         Key(Qt::Key_Escape);
     });
