@@ -161,6 +161,12 @@ QChart* NewLinesChart(const ChartData& data) {
     return chart;
 }
 
+// A screen reader hears of a new name, so an unchanged one is not set again at every redraw.
+void Name(QWidget* widget, const std::string& name) {
+    const QString text = kit::ToQString(name);
+    if (widget->accessibleName() != text) widget->setAccessibleName(text);
+}
+
 class ChartWindow : public kit::SideWindow {
 public:
     ChartWindow() : SideWindow(ChartWindowName, kWindowSize, kSmallestWindow) {
@@ -212,13 +218,13 @@ private:
         redraw_.stop();
         drawn_.start();
         setWindowTitle(kit::ToQString(data_.WindowTitle));
-        setAccessibleName(windowTitle());
+        Name(this, data_.WindowTitle);
         MakeUp makeUp = MakeUpOf(data_);
         if (!makeUp_ || *makeUp_ != makeUp) {
             QChart* old = lines_->chart();
             lines_->setChart(NewLinesChart(data_));
             delete old;
-            lines_->setAccessibleName(kit::ToQString(data_.LinesTitle));
+            Name(lines_, data_.LinesTitle);
             makeUp_ = std::move(makeUp);
             xTicks_.reset();
             yTicks_.reset();
@@ -227,6 +233,7 @@ private:
         note_->setText(kit::ToQString(data_.LinesNote));
         note_->setVisible(!data_.LinesNote.empty());
         bars_->Show({data_.BarsTitle, data_.RangeName, data_.ReferenceName, data_.Bars});
+        Name(bars_, data_.BarsTitle);
         if (when == ChartRedraw::Now || !described_.isValid() ||
             described_.elapsed() >= kDescribeMilliseconds)
             Describe();

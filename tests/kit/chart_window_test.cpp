@@ -97,6 +97,8 @@ TEST_F(ChartWindowTest, OpensBesideTheFormWithTheDataItWasGiven) {
     EXPECT_EQ(Bars()->Plot().Bars[0].Label, "first");
     EXPECT_EQ(Bars()->Plot().Bars[0].High, 1.3);
     EXPECT_EQ(LinesView()->accessibleDescription(), "lines now");
+    EXPECT_EQ(LinesView()->accessibleName(), "Lines");
+    EXPECT_EQ(Bars()->accessibleName(), "Bars");
     EXPECT_EQ(Bars()->accessibleDescription(), "bars now");
     EXPECT_FALSE(ChartWindow()->findChild<QLabel*>("CHART:NOTE")->isVisible());
 }
