@@ -161,10 +161,15 @@ QChart* NewLinesChart(const ChartData& data) {
     return chart;
 }
 
-// A screen reader hears of a new name, so an unchanged one is not set again at every redraw.
+// A screen reader hears of a new name or description, so an unchanged one is not set again.
 void Name(QWidget* widget, const std::string& name) {
     const QString text = kit::ToQString(name);
     if (widget->accessibleName() != text) widget->setAccessibleName(text);
+}
+
+void SetDescription(QWidget* widget, const std::string& description) {
+    const QString text = kit::ToQString(description);
+    if (widget->accessibleDescription() != text) widget->setAccessibleDescription(text);
 }
 
 class ChartWindow : public kit::SideWindow {
@@ -244,8 +249,8 @@ private:
     void Describe() {
         describe_.stop();
         described_.start();
-        lines_->setAccessibleDescription(kit::ToQString(data_.LinesDescription));
-        bars_->setAccessibleDescription(kit::ToQString(data_.BarsDescription));
+        SetDescription(lines_, data_.LinesDescription);
+        SetDescription(bars_, data_.BarsDescription);
     }
 
     void FillLines() {
