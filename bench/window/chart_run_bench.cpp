@@ -4,8 +4,9 @@
 //
 // On a machine shared with other work the run's time varies by more than the chart costs, so
 // the chart's share is also measured inside the one run: the CPU time of every event the
-// chart's window and its parts handle (layout, paint, its timers) and of every chart redraw the
-// run asks for, over the run's CPU time. `chart_share` is that ratio.
+// chart's window and its parts handle (layout, paint, its timers), plus, for each time the chart
+// was painted, what building its data and handing it over costs (timed after the run), over
+// the run's CPU time. `chart_share` is that ratio.
 
 #include "kit/chart_window.h"
 #include "kit/kit_access.h"
@@ -27,7 +28,8 @@
 
 namespace {
 
-constexpr int kWeeks = 4'000'000;
+// The longest run, as the window plays it.
+constexpr int kWeeks = 20'000'000;
 
 double ThreadSeconds() {
     timespec now{};
@@ -47,6 +49,7 @@ public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::Paint && receiver->objectName() == "CHART:BARS") ++paints;
         if (inChart_ || !PartOfTheChart(receiver)) return QApplication::notify(receiver, event);
         inChart_ = true;
         const double start = ThreadSeconds();
@@ -57,6 +60,7 @@ public:
     }
 
     double chartSeconds = 0;
+    int paints = 0; // each redraw paints the lower plot once
 
 private:
     bool inChart_ = false;
@@ -87,14 +91,26 @@ void BM_RunInWindow(benchmark::State& state) {
     QCoreApplication::processEvents();
     double runSeconds = 0;
     application->chartSeconds = 0;
+    application->paints = 0;
     for (auto _ : state) {
         Random.FixedSeed = 2964;
         const double start = ThreadSeconds();
         RunSimulationInWindow();
         runSeconds += ThreadSeconds() - start;
     }
+    double handOverSeconds = 0;
+    if (chart) {
+        constexpr int kTimes = 20;
+        const double start = ThreadSeconds();
+        for (int i = 0; i < kTimes; ++i)
+            RefreshMoneyChart(ChartRedraw::Now);
+        handOverSeconds = (ThreadSeconds() - start) / kTimes;
+        QCoreApplication::processEvents();
+    }
     state.counters["three_matches"] = static_cast<double>(Totals.MatchCount[3]);
-    state.counters["chart_share"] = application->chartSeconds / runSeconds;
+    state.counters["redraws"] = application->paints;
+    state.counters["chart_share"] =
+        (application->chartSeconds + application->paints * handOverSeconds) / runSeconds;
     if (ChartWindowOpen()) ToggleMoneyChart();
 }
 BENCHMARK(BM_RunInWindow)
@@ -102,7 +118,7 @@ BENCHMARK(BM_RunInWindow)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(3)
     ->ComputeStatistics("min",
                         [](const std::vector<double>& values) {
                             return *std::min_element(values.begin(), values.end());

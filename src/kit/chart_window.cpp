@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <optional>
 
@@ -29,7 +30,11 @@ constexpr QSize kWindowSize(600, 680);
 // Below this the titles, the legend and every bar's label no longer fit.
 constexpr QSize kSmallestWindow(380, 500);
 // Redraws during a run: often enough to watch, rarely enough to cost the run next to nothing.
+// They wait for the program's own processor time as well as the clock: on a busy machine the
+// run gets less of the processor, and the chart takes no bigger a share of what it gets.
 constexpr int kRedrawMilliseconds = 500;
+constexpr double kRedrawProcessorSeconds = 0.4;
+constexpr int kLongestRedrawWait = 2000; // milliseconds, for a program that is not busy
 // A screen reader is told the values again at most this often.
 constexpr int kDescribeMilliseconds = 1000;
 // A line is drawn through at most about this many of its points, evenly chosen, and its last:
@@ -200,14 +205,20 @@ public:
         ShowBeside(beside);
     }
 
-    bool RedrawDue() const { return !drawn_.isValid() || drawn_.elapsed() >= kRedrawMilliseconds; }
+    bool RedrawDue() const {
+        if (!drawn_.isValid()) return true;
+        const qint64 waited = drawn_.elapsed();
+        const double used = static_cast<double>(std::clock() - drawnAtClock_) / CLOCKS_PER_SEC;
+        return waited >= kRedrawMilliseconds &&
+               (used >= kRedrawProcessorSeconds || waited >= kLongestRedrawWait);
+    }
 
     void Update(const ChartData& data, ChartRedraw when) {
         data_ = data;
         if (when == ChartRedraw::Now || RedrawDue()) {
             Draw(when);
         } else if (!redraw_.isActive()) {
-            redraw_.start(kRedrawMilliseconds - static_cast<int>(drawn_.elapsed()));
+            redraw_.start(std::max(0, kRedrawMilliseconds - static_cast<int>(drawn_.elapsed())));
         }
     }
 
@@ -222,6 +233,7 @@ private:
     void Draw(ChartRedraw when) {
         redraw_.stop();
         drawn_.start();
+        drawnAtClock_ = std::clock();
         setWindowTitle(kit::ToQString(data_.WindowTitle));
         Name(this, data_.WindowTitle);
         MakeUp makeUp = MakeUpOf(data_);
@@ -309,6 +321,7 @@ private:
     std::optional<MakeUp> makeUp_;
     std::optional<Ticks> xTicks_, yTicks_;
     QElapsedTimer drawn_, described_;
+    std::clock_t drawnAtClock_ = 0;
     QTimer redraw_, describe_;
 };
 

@@ -43,10 +43,10 @@ RatioBars::RatioBars(QWidget* parent) : QWidget(parent) {
 }
 
 void RatioBars::Show(RatioPlot plot) {
-    const bool sameLayout = plot.Title == plot_.Title && plot.Bars.size() == plot_.Bars.size();
     plot_ = std::move(plot);
-    if (!sameLayout || HeightFor(kNarrowest) > minimumHeight()) {
-        setMinimumHeight(HeightFor(kNarrowest));
+    // Labels grow as the counts do: the plot asks for other room only when they need it.
+    if (const int needed = HeightFor(kNarrowest); needed != minimumHeight()) {
+        setMinimumHeight(needed);
         updateGeometry();
     }
     update();
@@ -63,7 +63,10 @@ double RatioBars::ScaleEnd() const {
 int RatioBars::HeightFor(int width) const {
     const QFontMetrics metrics = fontMetrics();
     const int inner = width - 2 * kMargin;
-    int height = kMargin + TextHeight(metrics, inner, plot_.Title) + metrics.height() * 2;
+    QFont bold = font();
+    bold.setBold(true);
+    int height =
+        kMargin + TextHeight(QFontMetrics(bold), inner, plot_.Title) + metrics.height() * 2;
     for (const ChartBar& bar : plot_.Bars)
         height += TextHeight(metrics, inner, bar.Label) + kBarHeight + kMargin;
     return height + metrics.height() + kMargin + kMargin;
@@ -89,15 +92,11 @@ void RatioBars::paintEvent(QPaintEvent*) {
     QFont bold = font();
     bold.setBold(true);
     painter.setFont(bold);
-    const int titleHeight =
-        QFontMetrics(bold)
-            .boundingRect(QRect(0, 0, inner, 100000), Qt::AlignHCenter | Qt::TextWordWrap,
-                          Text(plot_.Title))
-            .height();
-    painter.drawText(QRect(kMargin, y, inner, titleHeight), Qt::AlignHCenter | Qt::TextWordWrap,
-                     Text(plot_.Title));
+    QRect title; // each text laid out once, where it is drawn
+    painter.drawText(QRect(kMargin, y, inner, height()), Qt::AlignHCenter | Qt::TextWordWrap,
+                     Text(plot_.Title), &title);
     painter.setFont(font());
-    y += titleHeight + line / 2;
+    y += title.height() + line / 2;
 
     const QPen rangePen(Qt::black, 2);
     QPen referencePen(Qt::black, 1.5, Qt::DashLine);
@@ -126,10 +125,10 @@ void RatioBars::paintEvent(QPaintEvent*) {
                static_cast<int>(std::lround(std::clamp(ratio, 0.0, end) / end * scaleWidth));
     };
     for (const ChartBar& bar : plot_.Bars) {
-        const int labelHeight = TextHeight(metrics, inner, bar.Label);
+        QRect label;
         painter.setPen(Qt::black);
-        painter.drawText(QRect(kMargin, y, inner, labelHeight), kWrap, Text(bar.Label));
-        y += labelHeight;
+        painter.drawText(QRect(kMargin, y, inner, height()), kWrap, Text(bar.Label), &label);
+        y += label.height();
         // The line at 1 runs through the bars, never through their labels.
         painter.setPen(referencePen);
         painter.drawLine(at(1), y - kMargin / 2, at(1), y + kBarHeight + kMargin / 2);
