@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QLineSeries>
 #include <cmath>
+#include <functional>
 
 #include "core/memory_binding.h"
 #include "core/money.h"
@@ -77,10 +78,17 @@ TEST_F(MoneyChart, F5OpensTheChartDuringARunAndItFollowsTheRunToItsEnd) {
         title = ChartWindow()->windowTitle().toStdString();
         yearsAtFirst = LinePoints("Spent").back().x();
     });
-    qvtest::RunLater(1300, [&] { // after the next redraw, at most half a second on
+    // The chart redraws as the run goes on, at its own pace: look until it has.
+    int looks = 0;
+    std::function<void()> lookAgain = [&] {
         yearsLater = LinePoints("Spent").back().x();
-        Key(Qt::Key_Escape);
-    });
+        if (yearsLater > yearsAtFirst || ++looks == 40) {
+            Key(Qt::Key_Escape);
+            return;
+        }
+        qvtest::RunLater(200, lookAgain);
+    };
+    qvtest::RunLater(700, lookAgain);
     qvtest::RunLater(10000, [] { StopRequested = 1; });
     // The chart shows the run's end before the box that tells of it does.
     qvtest::AnswerWhenShown("DGMSGBOX1", [this] {
