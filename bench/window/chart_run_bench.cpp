@@ -109,6 +109,8 @@ void BM_RunInWindow(benchmark::State& state) {
     }
     state.counters["three_matches"] = static_cast<double>(Totals.MatchCount[3]);
     state.counters["redraws"] = application->paints;
+    state.counters["handover_ms"] = handOverSeconds * 1000;
+    state.counters["events_ms"] = application->chartSeconds * 1000;
     state.counters["chart_share"] =
         (application->chartSeconds + application->paints * handOverSeconds) / runSeconds;
     if (ChartWindowOpen()) ToggleMoneyChart();

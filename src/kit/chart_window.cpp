@@ -33,7 +33,7 @@ constexpr QSize kSmallestWindow(380, 500);
 // They wait for the program's own processor time as well as the clock: on a busy machine the
 // run gets less of the processor, and the chart takes no bigger a share of what it gets.
 constexpr int kRedrawMilliseconds = 500;
-constexpr double kRedrawProcessorSeconds = 0.4;
+constexpr double kRedrawProcessorSeconds = 0.5;
 constexpr int kLongestRedrawWait = 2000; // milliseconds, for a program that is not busy
 // A screen reader is told the values again at most this often.
 constexpr int kDescribeMilliseconds = 1000;
@@ -150,6 +150,7 @@ QChart* NewLinesChart(const ChartData& data) {
     chart->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false); // a blur at every redraw, for a shadow nobody needs
     QCategoryAxis* x = NewAxis(data.XTitle);
     QCategoryAxis* y = NewAxis(data.YTitle);
     chart->addAxis(x, Qt::AlignBottom);
