@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr std::string_view kTooBig = "Number too big";
-
 // A saturated total is no longer the true amount, so it is never shown as one.
 std::string MoneyText(Money amount) {
     return IsSaturated(amount) ? std::string(kTooBig) : FormatMoney(amount);

@@ -2,6 +2,7 @@
 // The Results page: the sixteen value labels, and the cost line written when a run starts.
 
 #include <string>
+#include <string_view>
 
 #include "core/money.h"
 #include "core/totals.h"
@@ -11,6 +12,9 @@
 inline constexpr int kResultLabels[16] = {545, 550, 610, 630, 615, 635, 620, 640,
                                           625, 645, 650, 655, 660, 665, 670, 675};
 inline constexpr int kCostLineLabel = 690;
+
+// What an amount past what the program can count reads as.
+inline constexpr std::string_view kTooBig = "Number too big";
 
 // Writes all sixteen labels; may latch BankTooBig.
 void RefreshResults(SimulationTotals& totals, WindowBinding& window);

@@ -1,41 +1,100 @@
 #include "kit/chart_window.h"
 
-#include "kit/forms.h"
 #include "kit/kit_access.h"
+#include "kit/ratio_bars.h"
+#include "kit/side_window.h"
+#include "kit/side_windows.h"
 #include "kit/text.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QHorizontalBarSeries>
+#include <QElapsedTimer>
+#include <QGraphicsLayout>
+#include <QLabel>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QLogValueAxis>
 #include <QPointer>
-#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <optional>
 
 namespace {
 
-constexpr int kWindowWidth = 600;
-constexpr int kWindowHeight = 680;
-constexpr int kNarrowestWidth = 400;
-constexpr int kGapToForm = 8;
-// Labels an axis has room for in the window's width and in a chart's height.
-constexpr int kMostStepsAcross = 4;
-constexpr int kMostStepsUp = 6;
+constexpr QSize kWindowSize(600, 680);
+// Below this the titles, the legend and every bar's label no longer fit.
+constexpr QSize kSmallestWindow(380, 500);
+// Redraws during a run: often enough to watch, rarely enough to cost the run next to nothing.
+// They wait for the program's own processor time as well as the clock: on a busy machine the
+// run gets less of the processor, and the chart takes no bigger a share of what it gets.
+constexpr int kRedrawMilliseconds = 500;
+constexpr double kRedrawProcessorSeconds = 0.5;
+constexpr int kLongestRedrawWait = 2000; // milliseconds, for a program that is not busy
+// A screen reader is told the values again at most this often.
+constexpr int kDescribeMilliseconds = 1000;
 // A line is drawn through at most about this many of its points, evenly chosen, and its last:
 // more than the plot has pixels across only cost time at every redraw during a run.
 constexpr std::size_t kMostLinePoints = 400;
-constexpr double kExpectedMarkHalfWidth = 0.3; // of a category's width of 1
+constexpr int kMostSteps = 8;
+// Lines of text that stand beside and around the lines' plot: the axis title and margins
+// across; the title, the legend, the labels, the axis title and margins up.
+constexpr int kLinesAcrossBeside = 4;
+constexpr int kLinesAroundPlot = 7;
+constexpr int kChartMargin = 4;
 
-// The extent of the values an axis must hold; a logarithmic axis cannot hold zero or less.
+// Colours that stay apart for every kind of colour blindness (Okabe and Ito), each line with a
+// dash pattern of its own as well.
+constexpr QRgb kLineColours[] = {0xD55E00, 0x0072B2, 0x009E73, 0xCC79A7, 0xE69F00};
+constexpr Qt::PenStyle kLineDashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DashDotLine, Qt::DotLine,
+                                        Qt::DashDotDotLine};
+
+// Where the labels of an axis stand, in the axis' own units (exponents of ten on a
+// logarithmic one), `step` apart from `low` to `high`.
+struct Ticks {
+    double low = 0;
+    double high = 0;
+    double step = 1;
+
+    bool operator==(const Ticks&) const = default;
+};
+
+// 1, 2 or 5 times a power of ten: the step of at most `steps` labels over the span.
+double NiceStep(double span, int steps) {
+    const double rough = span / steps;
+    const double power = std::pow(10, std::floor(std::log10(rough)));
+    for (double nice : {1.0, 2.0, 5.0})
+        if (nice * power >= rough) return nice * power;
+    return 10 * power;
+}
+
+// Zero to a round number above the values, and at least to `steps`, so that small or no values
+// still get whole numbers, no two labels reading the same.
+Ticks LinearTicks(double top, int steps) {
+    const double span = std::max(top, static_cast<double>(steps));
+    const double step = NiceStep(span, steps);
+    return {0, std::ceil(span / step) * step, step};
+}
+
+// Whole powers of ten around the values, every `step`-th one from the lowest labelled: the
+// axis ends at the power above the values even where no label stands, never further.
+Ticks PowerTicks(double lowestPositive, double top, int steps) {
+    const bool any = top > 0;
+    const double low = any ? std::floor(std::log10(lowestPositive)) : 0;
+    const double high = std::max(low + 1, any ? std::ceil(std::log10(top)) : 0);
+    return {low, high, std::ceil((high - low) / steps)};
+}
+
+// The labels' room: as many steps as labels of this width fit across, or of a line's height
+// (with room between) fit up.
+int StepsThatFit(int pixels, int labelPixels) {
+    return std::clamp(pixels / std::max(1, labelPixels), 1, kMostSteps);
+}
+
 struct Extent {
     double top = 0;
     double lowestPositive = std::numeric_limits<double>::infinity();
@@ -46,229 +105,225 @@ struct Extent {
     }
 };
 
-// What makes up the charts; data of the same make-up only moves their points, bars and axes,
-// which costs far less at every redraw during a run than building them anew.
-struct MakeUp {
-    bool logarithmicY = false;
-    bool logarithmicBars = false;
-    std::vector<std::string> texts; // titles and names
-    std::size_t bars = 0;
+// The axis labelled at its ticks by the caller's texts; unchanged ticks touch nothing, so an
+// update lays out no axis anew.
+void LabelAxis(QCategoryAxis* axis, const Ticks& ticks, bool powers, const AxisText& text) {
+    for (const QString& label : axis->categoriesLabels())
+        axis->remove(label);
+    // The first label stands on the axis' start: a category of no width ends there.
+    axis->setStartValue(ticks.low - ticks.step * 1e-9);
+    for (double at = ticks.low; at <= ticks.high + ticks.step * 1e-9; at += ticks.step) {
+        const double value = powers ? std::pow(10, at) : at;
+        const double step = powers ? value : ticks.step;
+        axis->append(kit::ToQString(text ? text(value, step) : std::to_string(value)), at);
+    }
+    axis->setRange(ticks.low, ticks.high);
+}
 
+QCategoryAxis* NewAxis(const std::string& title) {
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(kit::ToQString(title));
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setTruncateLabels(false);
+    return axis;
+}
+
+// What the lines chart is made of; data of the same make-up only moves its points and, when
+// their extent changes, its axes.
+struct MakeUp {
+    std::vector<std::string> texts; // titles and names
     bool operator==(const MakeUp&) const = default;
 };
 
 MakeUp MakeUpOf(const ChartData& data) {
-    MakeUp makeUp{data.LogarithmicY,
-                  data.LogarithmicBars,
-                  {data.LinesTitle, data.XTitle, data.YTitle, data.BarsTitle, data.BarName,
-                   data.ExpectedName},
-                  data.Bars.size()};
+    MakeUp makeUp{{data.LinesTitle, data.XTitle, data.YTitle}};
     for (const ChartLine& line : data.Lines)
         makeUp.texts.push_back(line.Name);
     return makeUp;
 }
 
-QAbstractAxis* NewValueAxis(bool logarithmic, const std::string& title) {
-    QAbstractAxis* axis = logarithmic ? static_cast<QAbstractAxis*>(new QLogValueAxis)
-                                      : static_cast<QAbstractAxis*>(new QValueAxis);
-    axis->setTitleText(kit::ToQString(title));
-    axis->setTruncateLabels(false);
-    return axis;
-}
-
-// Powers of ten around the values, labelled at no more than `steps` + 1 of them: over a wider
-// span the labels step by a larger power of ten. Or else zero to a round number above them, and
-// at least to `steps`, so that small or no values still get whole numbers at every tick.
-void FitAxis(QAbstractAxis* axis, const Extent& extent, int steps, bool money) {
-    const QString prefix = money ? "$" : "";
-    if (auto* logarithmic = qobject_cast<QLogValueAxis*>(axis)) {
-        const bool any = extent.top > 0;
-        const double low = any ? std::floor(std::log10(extent.lowestPositive)) : 0;
-        const double high = std::max(low + 1, any ? std::ceil(std::log10(extent.top)) : 0);
-        const double step = std::ceil((high - low) / steps);
-        logarithmic->setBase(std::pow(10, step));
-        logarithmic->setMinorTickCount(step == 1 ? -1 : 0);
-        logarithmic->setLabelFormat(prefix + "%g");
-        logarithmic->setRange(std::pow(10, std::floor(low / step) * step),
-                              std::pow(10, std::ceil(high / step) * step));
-        return;
-    }
-    auto* linear = static_cast<QValueAxis*>(axis);
-    linear->setRange(0, std::max(extent.top, static_cast<double>(steps)));
-    linear->setTickCount(steps + 1);
-    linear->applyNiceNumbers();
-    linear->setLabelFormat(prefix + (linear->max() < 1e7 ? "%.0f" : "%g"));
-}
-
-// A value of nothing on a logarithmic axis stands at the axis' floor.
-double AxisFloor(const QAbstractAxis* axis) {
-    if (const auto* logarithmic = qobject_cast<const QLogValueAxis*>(axis))
-        return logarithmic->min();
-    return 0;
-}
-
-void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
-    chart->addSeries(series);
-    series->attachAxis(x);
-    series->attachAxis(y);
-}
-
-QAbstractAxis* AxisOf(const QChart* chart, Qt::Orientation orientation) {
-    return chart->axes(orientation).front();
-}
-
 QChart* NewLinesChart(const ChartData& data) {
     auto* chart = new QChart;
     chart->setTitle(kit::ToQString(data.LinesTitle));
-    QAbstractAxis* x = NewValueAxis(false, data.XTitle);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries); // the dashes too
+    // Qt's wide default margins would take the room the smallest window needs for its titles.
+    chart->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false); // a blur at every redraw, for a shadow nobody needs
+    QCategoryAxis* x = NewAxis(data.XTitle);
+    QCategoryAxis* y = NewAxis(data.YTitle);
     chart->addAxis(x, Qt::AlignBottom);
-    QAbstractAxis* y = NewValueAxis(data.LogarithmicY, data.YTitle);
     chart->addAxis(y, Qt::AlignLeft);
-    for (const ChartLine& line : data.Lines) {
+    for (std::size_t i = 0; i < data.Lines.size(); ++i) {
         auto* series = new QLineSeries;
-        series->setName(kit::ToQString(line.Name));
-        Attach(chart, series, x, y);
+        series->setName(kit::ToQString(data.Lines[i].Name));
+        const std::size_t look = i % std::size(kLineColours);
+        series->setPen(QPen(QColor(kLineColours[look]), 2.5, kLineDashes[look]));
+        chart->addSeries(series);
+        series->attachAxis(x);
+        series->attachAxis(y);
     }
     return chart;
 }
 
-void FillLinesChart(QChart* chart, const ChartData& data) {
-    Extent xExtent, yExtent;
-    const QList<QAbstractSeries*> series = chart->series();
-    for (std::size_t l = 0; l < data.Lines.size(); ++l) {
-        const std::vector<ChartPoint>& all = data.Lines[l].Points;
-        QList<QPointF> points;
-        const std::size_t every = all.size() / kMostLinePoints + 1;
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            const bool last = i + 1 == all.size();
-            if ((i % every != 0 && !last) || (data.LogarithmicY && all[i].Y <= 0)) continue;
-            points.append({all[i].X, all[i].Y});
-            xExtent.Take(all[i].X);
-            yExtent.Take(all[i].Y);
-        }
-        static_cast<QLineSeries*>(series[static_cast<qsizetype>(l)])->replace(points);
-    }
-    FitAxis(AxisOf(chart, Qt::Horizontal), xExtent, kMostStepsAcross, false);
-    FitAxis(AxisOf(chart, Qt::Vertical), yExtent, kMostStepsUp, true);
+// A screen reader hears of a new name or description, so an unchanged one is not set again.
+void Name(QWidget* widget, const std::string& name) {
+    const QString text = kit::ToQString(name);
+    if (widget->accessibleName() != text) widget->setAccessibleName(text);
 }
 
-// Bars lie across the chart, the first on top, so that their labels have the room of a line
-// each at the left; the expected value is a short upright line across each bar. The bars'
-// series comes first, then one mark for each bar, from the bottom up.
-QChart* NewBarsChart(const ChartData& data) {
-    auto* chart = new QChart;
-    chart->setTitle(kit::ToQString(data.BarsTitle));
-    auto* classes = new QBarCategoryAxis;
-    classes->setTruncateLabels(false);
-    chart->addAxis(classes, Qt::AlignLeft);
-    QAbstractAxis* values = NewValueAxis(data.LogarithmicBars, "");
-    chart->addAxis(values, Qt::AlignBottom);
-    auto* set = new QBarSet(kit::ToQString(data.BarName));
-    // Places for the values the fill sets; 1 is a value any axis can hold.
-    set->append(QList<qreal>(static_cast<qsizetype>(data.Bars.size()), 1));
-    auto* bars = new QHorizontalBarSeries;
-    bars->append(set);
-    Attach(chart, bars, values, classes);
-    // The legend names the first mark for all of them.
-    for (std::size_t i = 0; i < data.Bars.size(); ++i) {
-        auto* mark = new QLineSeries;
-        mark->setName(kit::ToQString(data.ExpectedName));
-        mark->setPen(QPen(Qt::black, 3));
-        Attach(chart, mark, values, classes);
-        for (QLegendMarker* marker : chart->legend()->markers(mark))
-            marker->setVisible(i == 0);
-    }
-    return chart;
+void SetDescription(QWidget* widget, const std::string& description) {
+    const QString text = kit::ToQString(description);
+    if (widget->accessibleDescription() != text) widget->setAccessibleDescription(text);
 }
 
-void FillBarsChart(QChart* chart, const ChartData& data) {
-    const std::vector<ChartBar> bottomUp(data.Bars.rbegin(), data.Bars.rend());
-    QStringList labels;
-    Extent extent;
-    for (const ChartBar& bar : bottomUp) {
-        // Axis labels are drawn as rich text: a line break is a <br>.
-        labels.append(kit::ToQString(bar.Label).toHtmlEscaped().replace('\n', "<br>"));
-        extent.Take(bar.Value);
-        extent.Take(bar.Expected);
-    }
-    static_cast<QBarCategoryAxis*>(AxisOf(chart, Qt::Vertical))->setCategories(labels);
-    QAbstractAxis* values = AxisOf(chart, Qt::Horizontal);
-    FitAxis(values, extent, kMostStepsAcross, false);
-    const double floor = AxisFloor(values);
-
-    const QList<QAbstractSeries*> series = chart->series();
-    QBarSet* set = static_cast<QHorizontalBarSeries*>(series.front())->barSets().front();
-    for (std::size_t i = 0; i < bottomUp.size(); ++i) {
-        const auto at = static_cast<qsizetype>(i);
-        set->replace(at, std::max(bottomUp[i].Value, floor));
-        const double expected = std::max(bottomUp[i].Expected, floor);
-        static_cast<QLineSeries*>(series[at + 1])
-            ->replace(
-                {{expected, at - kExpectedMarkHalfWidth}, {expected, at + kExpectedMarkHalfWidth}});
-    }
-}
-
-class ChartWindow : public QWidget {
+class ChartWindow : public kit::SideWindow {
 public:
-    ChartWindow() {
-        setObjectName("CHART");
-        setAttribute(Qt::WA_DeleteOnClose);
+    ChartWindow() : SideWindow(ChartWindowName, kWindowSize, kSmallestWindow) {
         setAttribute(Qt::WA_ShowWithoutActivating);
         lines_->setObjectName("CHART:LINES");
         bars_->setObjectName("CHART:BARS");
-        for (QChartView* view : {lines_, bars_})
-            view->setRenderHint(QPainter::Antialiasing);
+        note_->setObjectName("CHART:NOTE");
+        lines_->setRenderHint(QPainter::Antialiasing);
+        note_->setWordWrap(true);
+        note_->setAlignment(Qt::AlignCenter);
+        note_->hide();
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(lines_, 1);
-        layout->addWidget(bars_, 1);
-        resize(kWindowWidth, kWindowHeight);
+        layout->addWidget(note_);
+        layout->addWidget(bars_);
+        redraw_.setSingleShot(true);
+        describe_.setSingleShot(true);
+        connect(&redraw_, &QTimer::timeout, this, [this] { Draw(ChartRedraw::WhenDue); });
+        connect(&describe_, &QTimer::timeout, this, [this] { Describe(); });
     }
 
     // The main window keeps the keyboard: its keys go on working while the chart is shown.
-    void Show(const ChartData& data) {
-        Update(data);
-        show();
-        raise();
+    void Show(const ChartData& data, QWidget* beside) {
+        data_ = data;
+        Draw(ChartRedraw::Now);
+        ShowBeside(beside);
     }
 
-    void Update(const ChartData& data) {
-        setWindowTitle(kit::ToQString(data.WindowTitle));
-        MakeUp makeUp = MakeUpOf(data);
-        if (!makeUp_ || *makeUp_ != makeUp) {
-            Replace(lines_, NewLinesChart(data));
-            Replace(bars_, NewBarsChart(data));
-            makeUp_ = std::move(makeUp);
+    bool RedrawDue() const {
+        if (!drawn_.isValid()) return true;
+        const qint64 waited = drawn_.elapsed();
+        const double used = static_cast<double>(std::clock() - drawnAtClock_) / CLOCKS_PER_SEC;
+        return waited >= kRedrawMilliseconds &&
+               (used >= kRedrawProcessorSeconds || waited >= kLongestRedrawWait);
+    }
+
+    void Update(const ChartData& data, ChartRedraw when) {
+        data_ = data;
+        if (when == ChartRedraw::Now || RedrawDue()) {
+            Draw(when);
+        } else if (!redraw_.isActive()) {
+            redraw_.start(std::max(0, kRedrawMilliseconds - static_cast<int>(drawn_.elapsed())));
         }
-        FillLinesChart(lines_->chart(), data);
-        FillBarsChart(bars_->chart(), data);
     }
 
-    // On the side of the form with more room, narrowed to that room when the screen is small,
-    // but never so narrow that the charts cannot be read.
-    void PlaceBeside(const QWidget* form) {
-        const QRect frame = form->frameGeometry();
-        const QRect screen = form->screen()->availableGeometry();
-        const int roomRight = screen.right() - frame.right() - kGapToForm;
-        const int roomLeft = frame.left() - screen.left() - kGapToForm;
-        const int room = std::max(roomRight, roomLeft);
-        const int width = std::clamp(room, kNarrowestWidth, kWindowWidth);
-        const int height = std::min(kWindowHeight, screen.height());
-        resize(width, height);
-        const int left = roomRight >= roomLeft ? frame.right() + 1 + kGapToForm
-                                               : frame.left() - kGapToForm - width;
-        move(kit::KeptOnScreen({left, frame.top()}, {width, height}, screen));
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        SideWindow::resizeEvent(event);
+        if (drawn_.isValid()) FillLines(); // as many labels as the new size has room for
     }
 
 private:
-    static void Replace(QChartView* view, QChart* chart) {
-        QChart* old = view->chart();
-        view->setChart(chart);
-        delete old;
+    // Now: a reader is about to look, and is told the values at once too.
+    void Draw(ChartRedraw when) {
+        redraw_.stop();
+        drawn_.start();
+        drawnAtClock_ = std::clock();
+        setWindowTitle(kit::ToQString(data_.WindowTitle));
+        Name(this, data_.WindowTitle);
+        MakeUp makeUp = MakeUpOf(data_);
+        if (!makeUp_ || *makeUp_ != makeUp) {
+            QChart* old = lines_->chart();
+            lines_->setChart(NewLinesChart(data_));
+            delete old;
+            Name(lines_, data_.LinesTitle);
+            makeUp_ = std::move(makeUp);
+            xTicks_.reset();
+            yTicks_.reset();
+        }
+        FillLines();
+        note_->setText(kit::ToQString(data_.LinesNote));
+        note_->setVisible(!data_.LinesNote.empty());
+        bars_->Show({data_.BarsTitle, data_.RangeName, data_.ReferenceName, data_.Bars});
+        Name(bars_, data_.BarsTitle);
+        if (when == ChartRedraw::Now || !described_.isValid() ||
+            described_.elapsed() >= kDescribeMilliseconds)
+            Describe();
+        else if (!describe_.isActive())
+            describe_.start(kDescribeMilliseconds - static_cast<int>(described_.elapsed()));
     }
 
-    QChartView* lines_ = new QChartView(this);
-    QChartView* bars_ = new QChartView(this);
+    void Describe() {
+        describe_.stop();
+        described_.start();
+        SetDescription(lines_, data_.LinesDescription);
+        SetDescription(bars_, data_.BarsDescription);
+    }
+
+    void FillLines() {
+        QChart* chart = lines_->chart();
+        Extent x, y;
+        const QList<QAbstractSeries*> series = chart->series();
+        const bool powers = data_.LogarithmicY;
+        for (std::size_t l = 0; l < data_.Lines.size(); ++l) {
+            const std::vector<ChartPoint>& all = data_.Lines[l].Points;
+            QList<QPointF> points;
+            const std::size_t every = all.size() / kMostLinePoints + 1;
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                const bool last = i + 1 == all.size();
+                if ((i % every != 0 && !last) || (powers && all[i].Y <= 0)) continue;
+                points.append({all[i].X, powers ? std::log10(all[i].Y) : all[i].Y});
+                x.Take(all[i].X);
+                y.Take(all[i].Y);
+            }
+            static_cast<QLineSeries*>(series[static_cast<qsizetype>(l)])->replace(points);
+        }
+        // The plot's room from the view's size less what stands around it (title, legend,
+        // labels and axis titles), not from the chart's own layout: that follows the labels, and
+        // the labels would follow it round.
+        const QFontMetrics metrics(chart->axes(Qt::Horizontal).front()->labelsFont());
+        const auto wide = [&](const AxisText& text, double value) {
+            return metrics.horizontalAdvance(kit::ToQString(text ? text(value, 1) : "0"));
+        };
+        const int plotWidth =
+            lines_->width() - wide(data_.YText, y.top) - metrics.height() * kLinesAcrossBeside;
+        const int plotHeight = lines_->height() - metrics.height() * kLinesAroundPlot;
+        const Ticks xTicks =
+            LinearTicks(x.top, StepsThatFit(plotWidth, wide(data_.XText, x.top) * 2));
+        const int stepsUp = StepsThatFit(plotHeight, metrics.height() * 5 / 2);
+        const Ticks yTicks =
+            powers ? PowerTicks(y.lowestPositive, y.top, stepsUp) : LinearTicks(y.top, stepsUp);
+        // The last label across stands centred on the axis' end: the margin gives it room.
+        const int halfLabel = wide(data_.XText, xTicks.high) / 2;
+        if (chart->margins().right() < halfLabel)
+            chart->setMargins(QMargins(kChartMargin, kChartMargin, halfLabel, kChartMargin));
+        Relabel(Qt::Horizontal, xTicks_, xTicks, false, data_.XText);
+        Relabel(Qt::Vertical, yTicks_, yTicks, powers, data_.YText);
+    }
+
+    void Relabel(Qt::Orientation orientation, std::optional<Ticks>& shown, const Ticks& ticks,
+                 bool powers, const AxisText& text) {
+        if (shown == ticks) return;
+        shown = ticks;
+        LabelAxis(static_cast<QCategoryAxis*>(lines_->chart()->axes(orientation).front()), ticks,
+                  powers, text);
+    }
+
+    QChartView* lines_ = new QChartView(new QChart, this);
+    QLabel* note_ = new QLabel(this);
+    kit::RatioBars* bars_ = new kit::RatioBars(this);
+    ChartData data_;
     std::optional<MakeUp> makeUp_;
+    std::optional<Ticks> xTicks_, yTicks_;
+    QElapsedTimer drawn_, described_;
+    std::clock_t drawnAtClock_ = 0;
+    QTimer redraw_, describe_;
 };
 
 QPointer<ChartWindow>& TheChartWindow() {
@@ -279,19 +334,20 @@ QPointer<ChartWindow>& TheChartWindow() {
 } // namespace
 
 void ShowChartWindow(const ChartData& data, std::string_view besideForm) {
-    if (!TheChartWindow()) {
-        TheChartWindow() = new ChartWindow;
-        if (const QWidget* form = kit::FormWidget(besideForm)) TheChartWindow()->PlaceBeside(form);
-    }
-    TheChartWindow()->Show(data);
+    if (!TheChartWindow()) TheChartWindow() = new ChartWindow;
+    TheChartWindow()->Show(data, kit::FormWidget(besideForm));
 }
 
-void UpdateChartWindow(const ChartData& data) {
-    if (ChartWindowOpen()) TheChartWindow()->Update(data);
+void UpdateChartWindow(const ChartData& data, ChartRedraw when) {
+    if (ChartWindowOpen()) TheChartWindow()->Update(data, when);
 }
 
 bool ChartWindowOpen() {
     return TheChartWindow() && TheChartWindow()->isVisible();
+}
+
+bool ChartRedrawDue() {
+    return ChartWindowOpen() && TheChartWindow()->RedrawDue();
 }
 
 void CloseChartWindow() {

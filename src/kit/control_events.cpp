@@ -42,10 +42,7 @@ bool HandleKey(const Owner& owner, QWidget* widget, const QKeyEvent& event) {
     const FormPtr form = owner.form;
     const int virtualKey = VirtualKeyOf(event);
     if (virtualKey == 0) return false;
-    if (const AccelKey* key = TableKey(*form, virtualKey, event.modifiers())) {
-        if (Switches().command) RaiseEvent(form->name, key->command, EZCode::Click, 0);
-        return true;
-    }
+    if (RunTableKey(*form, event)) return true;
     if (virtualKey == kF4Key && event.modifiers().testFlag(Qt::AltModifier)) {
         UnloadForm(form->name, CloseRequest::FromWindowSystem);
         return true;
@@ -63,6 +60,17 @@ bool HandleKey(const Owner& owner, QWidget* widget, const QKeyEvent& event) {
     }
     return false;
 }
+
+} // namespace
+
+bool RunTableKey(const Form& form, const QKeyEvent& event) {
+    const AccelKey* key = TableKey(form, VirtualKeyOf(event), event.modifiers());
+    if (!key) return false;
+    if (Switches().command) RaiseEvent(form.name, key->command, EZCode::Click, 0);
+    return true;
+}
+
+namespace {
 
 void AnswerTooltip(const Owner& owner, QWidget* widget, const QHelpEvent& event) {
     TooltipAnswer().clear();

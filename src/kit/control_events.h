@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QObject;
 
 namespace kit {
@@ -24,5 +25,10 @@ Control* NextTabStop(Form& form, const QWidget* from, bool backward,
 // Moves the focus to the next (or previous) control in creation order that is shown, enabled
 // and a Tab stop, as the Tab key does.
 void MoveFocus(Form& form, const QWidget* from, bool backward);
+
+// Raises the command the form's key table gives this key, as if the key were pressed on the
+// form; false when the table has no such key. For the program's windows of their own, whose
+// keys are the main window's.
+bool RunTableKey(const Form& form, const QKeyEvent& event);
 
 } // namespace kit

@@ -9,6 +9,7 @@
 #include "kit/form_window.h"
 #include "kit/forms.h"
 #include "kit/pictures.h"
+#include "kit/side_windows.h"
 
 namespace kit {
 
@@ -27,6 +28,7 @@ void ResetKit() {
     ResetColors();
     ResetFonts();
     ResetPictures();
+    ForgetSideWindowPlaces();
 }
 
 QWidget* FormWidget(std::string_view form) {

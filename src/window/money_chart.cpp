@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/match_odds.h"
 #include "core/number_format.h"
+#include "core/poisson_range.h"
+#include "core/results.h"
 #include "window/control_ids.h"
 
 namespace {
@@ -27,6 +30,53 @@ std::string ExpectedText(long double expected) {
     return FormatNumber(expected, expected >= 1 ? "#,.0" : "0.0000");
 }
 
+// "1.50" to "1.5", "2.00" to "2": the decimals a step needs, and no more.
+std::string WithoutTrailingZeros(std::string text) {
+    if (text.find('.') == std::string::npos) return text;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+std::string MoneyOrTooBig(Money amount) {
+    return IsSaturated(amount) ? std::string(kTooBig) : FormatMoney(amount);
+}
+
+// The year's money as a screen reader says it: in full, as the Results page writes it.
+std::string LinesDescription(const std::vector<YearSample>& samples) {
+    if (samples.empty()) return "No run yet.";
+    const YearSample& last = samples.back();
+    return "Year " + FormatNumber(last.Years, "#,.0") + ": spent " + MoneyOrTooBig(last.Spent) +
+           ", won " + MoneyOrTooBig(last.Won) + ", bank balance " + MoneyOrTooBig(last.Bank) + ".";
+}
+
+// Said under the lines when the bank's line ends before the run does.
+std::string BankNote(const std::vector<YearSample>& samples) {
+    const auto tooBig = std::find_if(samples.begin(), samples.end(),
+                                     [](const YearSample& s) { return IsSaturated(s.Bank); });
+    if (tooBig == samples.end()) return "";
+    return "Bank balance: " + std::string(kTooBig) + " from year " +
+           FormatNumber(tooBig->Years, "#,.0") + " on, so its line stops there.";
+}
+
+ChartBar MatchBar(std::int32_t matches, std::int64_t seen, long double expected) {
+    ChartBar bar;
+    std::string counts = FormatNumber(seen, "#,") + " seen, ";
+    bar.Known = expected > 0;
+    if (!bar.Known) {
+        bar.Label = NumberText(matches) + " numbers: " + counts + "none expected yet";
+        return bar;
+    }
+    const MeanRange range = PoissonMeanRange95(seen);
+    const double per = static_cast<double>(expected);
+    bar.Ratio = static_cast<double>(seen) / per;
+    bar.Low = range.Low / per;
+    bar.High = range.High / per;
+    bar.Label = NumberText(matches) + " numbers: " + counts + ExpectedText(expected) +
+                " expected, ratio " + FormatNumber(bar.Ratio, "#,.00");
+    return bar;
+}
+
 ChartLine MoneyLine(std::string name, const std::vector<YearSample>& samples,
                     Money YearSample::*amount) {
     ChartLine line{std::move(name), {}};
@@ -43,6 +93,30 @@ ChartData ChartOfTheRun(const SimulationTotals& totals) {
 }
 
 } // namespace
+
+std::string MoneyAxisText(double dollars, double step) {
+    struct Scale {
+        double unit;
+        const char* suffix;
+    };
+    // Past a trillion the trillions go on with thousands separators: $1,000T.
+    constexpr Scale kScales[] = {{1e12, "T"}, {1e9, "B"}, {1e6, "M"}};
+    for (const Scale& scale : kScales) {
+        if (std::abs(dollars) < scale.unit) continue;
+        // As many decimals as the step has, so that no two labels read the same.
+        int decimals = 0;
+        for (double places = step / scale.unit;
+             decimals < 3 && std::abs(places - std::round(places)) > 1e-9; places *= 10)
+            ++decimals;
+        const std::string mask = decimals == 0 ? "$#," : "$#,." + std::string(decimals, '0');
+        return WithoutTrailingZeros(FormatNumber(dollars / scale.unit, mask)) + scale.suffix;
+    }
+    return FormatNumber(dollars, step < 1 ? "$#,.00" : "$#,");
+}
+
+std::string CountAxisText(double value, double step) {
+    return WithoutTrailingZeros(FormatNumber(value, step < 1 ? "#,.00" : "#,"));
+}
 
 bool SpansOrdersOfMagnitude(std::span<const double> values) {
     double smallest = 0, largest = 0;
@@ -76,6 +150,8 @@ ChartData MoneyChartData(const std::vector<YearSample>& samples, const Simulatio
     chart.LinesTitle = "Money over the years";
     chart.XTitle = "Years";
     chart.YTitle = "Dollars";
+    chart.XText = CountAxisText;
+    chart.YText = MoneyAxisText;
     chart.Lines = {MoneyLine("Spent", samples, &YearSample::Spent),
                    MoneyLine("Won", samples, &YearSample::Won),
                    MoneyLine("Bank balance", samples, &YearSample::Bank)};
@@ -84,21 +160,20 @@ ChartData MoneyChartData(const std::vector<YearSample>& samples, const Simulatio
         for (const ChartPoint& point : line.Points)
             money.push_back(point.Y);
     chart.LogarithmicY = SpansOrdersOfMagnitude(money);
+    chart.LinesNote = BankNote(samples);
+    chart.LinesDescription = LinesDescription(samples);
 
-    chart.BarsTitle = "Matches seen, and what the odds expect";
-    chart.BarName = "Seen";
-    chart.ExpectedName = "Expected";
-    std::vector<double> counts;
+    chart.BarsTitle = "Matches seen ÷ matches expected";
+    chart.RangeName = "95% range by chance";
+    chart.ReferenceName = "1 = as the odds say";
     for (std::int32_t matches = 3; matches <= 6; ++matches) {
-        const long double expected = ExpectedMatches(matches, totals, gameOdds);
-        const std::int64_t seen = totals.MatchCount[matches];
-        chart.Bars.push_back({NumberText(matches) + " numbers\n" + FormatNumber(seen, "#,") +
-                                  " seen\n" + ExpectedText(expected) + " expected",
-                              static_cast<double>(seen), static_cast<double>(expected)});
-        counts.push_back(static_cast<double>(seen));
-        counts.push_back(static_cast<double>(expected));
+        chart.Bars.push_back(MatchBar(matches, totals.MatchCount[matches],
+                                      ExpectedMatches(matches, totals, gameOdds)));
+        std::string said = chart.Bars.back().Label;
+        std::replace(said.begin(), said.end(), '\n', ' ');
+        chart.BarsDescription += (chart.BarsDescription.empty() ? "" : ". ") + said;
     }
-    chart.LogarithmicBars = SpansOrdersOfMagnitude(counts);
+    chart.BarsDescription += ".";
     return chart;
 }
 
@@ -112,10 +187,16 @@ void RecordChartYear(std::int32_t year, const SimulationTotals& totals,
     RecordYear(ChartSeries(), year, totals);
 }
 
-void OpenMoneyChart(const SimulationTotals& totals) {
-    ShowChartWindow(ChartOfTheRun(totals), MainFormName);
+void ToggleMoneyChart(const SimulationTotals& totals) {
+    if (ChartWindowOpen())
+        CloseChartWindow();
+    else
+        ShowChartWindow(ChartOfTheRun(totals), MainFormName);
 }
 
-void RefreshMoneyChart(const SimulationTotals& totals) {
-    if (ChartWindowOpen()) UpdateChartWindow(ChartOfTheRun(totals));
+// The data is built only for a redraw that will happen: the timer ticks more often than the
+// chart redraws.
+void RefreshMoneyChart(const SimulationTotals& totals, ChartRedraw when) {
+    if (when == ChartRedraw::Now ? ChartWindowOpen() : ChartRedrawDue())
+        UpdateChartWindow(ChartOfTheRun(totals), when);
 }

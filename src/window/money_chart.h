@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/game_set.h"
@@ -15,6 +16,12 @@
 #include "core/window_binding.h"
 #include "core/year_series.h"
 #include "kit/chart_window.h"
+
+// Axis labels: dollars with thousands separators, and from a million on in millions, billions
+// and trillions ($1.5M, $2B, $1,000T), with the decimals the step between labels needs; counts
+// with thousands separators. Never an exponent.
+std::string MoneyAxisText(double dollars, double step);
+std::string CountAxisText(double value, double step);
 
 // A logarithmic axis shows values best when the largest positive one is a thousand times the
 // smallest or more; zeros do not count.
@@ -36,7 +43,7 @@ ChartData MoneyChartData(const std::vector<YearSample>& samples, const Simulatio
 void RecordChartYear(std::int32_t year, const SimulationTotals& totals,
                      const SimulationOptions& options, WindowBinding& grid);
 
-// Opens the window or brings it to the front.
-void OpenMoneyChart(const SimulationTotals& totals);
-// When it is open: the timer's tick during a run, and a run's end.
-void RefreshMoneyChart(const SimulationTotals& totals);
+// F5: opens the window, or closes it when it is open.
+void ToggleMoneyChart(const SimulationTotals& totals);
+// When it is open: the timer's tick during a run, and at once before the run's end is told.
+void RefreshMoneyChart(const SimulationTotals& totals, ChartRedraw when = ChartRedraw::WhenDue);

@@ -59,10 +59,12 @@ public:
     void Beep(std::string_view sound) override {
         if (!state_.WindowClosed) EZ_PLAYBEEP(sound);
     }
+    // The chart shows the run's end before the box that tells of it does.
     void ShowOkBox(std::string_view title, std::string_view text1,
                    std::string_view text2) override {
-        if (!state_.WindowClosed)
-            ::ShowOkBox(std::string(title), std::string(text1), std::string(text2));
+        if (state_.WindowClosed) return;
+        RefreshMoneyChart(state_.Totals, ChartRedraw::Now);
+        ::ShowOkBox(std::string(title), std::string(text1), std::string(text2));
     }
 
 private:
@@ -88,6 +90,6 @@ void RunSimulationInWindow(WindowState& state) {
     MainWindowRunBinding binding(state);
     RunSimulation(state.Options, state.Totals, binding, state.Random);
     state.RunInProgress = false;
-    RefreshMoneyChart(state.Totals);
+    RefreshMoneyChart(state.Totals, ChartRedraw::Now);
     UpdateStartButton(state); // the games may have changed during the run
 }

@@ -5,6 +5,7 @@
 #include "platform/settings_place.h"
 #include "settings/file_paths.h"
 #include "settings/settings_file.h"
+#include "settings/side_window_keys.h"
 #include "settings/window_placement.h"
 #include "window/control_ids.h"
 #include "window/game_grid_controls.h"
@@ -22,6 +23,7 @@ void LoadSettings(SimulationOptions& options) {
     EZ_SETCHECK(MainFormName, RecallNumbersCheckboxId, options.RecallNumbers != 0);
     if (options.RecallNumbers != 0) LoadGames(settings);
     LoadWindowPlacement(MainFormName, settings, false);
+    LoadSideWindowPlaces(settings);
 }
 
 void LoadGames(const ProfileFile& settings) {
@@ -45,5 +47,6 @@ void SaveSettings(const SimulationOptions& options) {
     WriteOptions(settings, options);
     WriteGames(settings, ReadGameGrid());
     SaveWindowPlacement(MainFormName, settings);
+    SaveSideWindowPlaces(settings);
     SaveSettingsProfile(settings);
 }

@@ -8,11 +8,11 @@
 
 // Reads the options into `options` and shows them in their boxes, each box's change rule
 // bounding its field as the text lands; restores the games when RecallNumbers is set; moves
-// the window to its saved place.
+// the window to its saved place and notes where the help and chart windows open.
 void LoadSettings(SimulationOptions& options);
 
 // The ten stored game rows into the grid, each row's boxes greyed out when it is a Quick Pick.
 void LoadGames(const ProfileFile& settings);
 
-// Writes the options, the games whatever RecallNumbers says, and the window's place.
+// Writes the options, the games whatever RecallNumbers says, and the windows' places.
 void SaveSettings(const SimulationOptions& options);

@@ -1,6 +1,8 @@
 #include "support/gui_test.h"
 
 #include "kit/help_window.h"
+#include "kit/side_window_place.h"
+#include "kit/side_windows.h"
 
 #include <QApplication>
 #include <QFile>
@@ -77,12 +79,13 @@ TEST_F(HelpWindowTest, OpensBesideTheProgramsWindowWhereThereIsRoomElseOverIt) {
     enum class Side { Right, Left, Over };
     struct Case {
         Side where;
-        float column, width; // of the program's window, in cells of 8 pixels
+        float column, width, height; // of the program's window, in cells of 8 × 16 pixels
     };
-    const Case cases[] = {{Side::Right, 2, 10}, {Side::Left, 88, 10}, {Side::Over, 10, 60}};
+    const Case cases[] = {
+        {Side::Right, 2, 10, 17}, {Side::Left, 88, 10, 17}, {Side::Over, 2, 96, 34}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.where));
-        EZ_FORM("QV", "", "Main", c.column, 2, c.width, 17, "");
+        EZ_FORM("QV", "", "Main", c.column, 2, c.width, c.height, "");
         QWidget* program = qvtest::FindForm("QV");
         program->activateWindow();
         qvtest::ProcessEvents();
@@ -90,8 +93,9 @@ TEST_F(HelpWindowTest, OpensBesideTheProgramsWindowWhereThereIsRoomElseOverIt) {
         const QRect help = Find("HELP")->frameGeometry();
         const QRect near = program->frameGeometry();
         EXPECT_TRUE(program->screen()->availableGeometry().contains(help));
-        const bool placed = c.where == Side::Right  ? help.left() == near.right() + 1
-                            : c.where == Side::Left ? help.right() + 1 == near.left()
+        const int gap = kit::kSideWindowGap;
+        const bool placed = c.where == Side::Right  ? help.left() == near.right() + 1 + gap
+                            : c.where == Side::Left ? help.right() + 1 + gap == near.left()
                                                     : help.intersects(near);
         EXPECT_TRUE(placed) << "help at " << help.x() << "," << help.y() << ", program from "
                             << near.left() << " to " << near.right();
@@ -99,6 +103,31 @@ TEST_F(HelpWindowTest, OpensBesideTheProgramsWindowWhereThereIsRoomElseOverIt) {
         EZ_UNLOADFORM("QV");
         qvtest::ProcessEvents();
     }
+}
+
+// Moved and resized by the user, it opens there again, and the settings can read the place.
+TEST_F(HelpWindowTest, OpensWhereTheUserLeftIt) {
+    const std::string page = WritePage("14.html", "Games");
+    EZ_FORM("QV", "", "Main", 2, 2, 10, 17, "");
+    kit::ShowHelpWindow(page);
+    Find("HELP")->setGeometry(300, 200, 400, 300);
+    kit::CloseHelpWindow();
+    qvtest::ProcessEvents();
+    const std::optional<SideWindowRect> kept = SideWindowPlace(HelpWindowName);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(QRect(kept->Left, kept->Top, kept->Width, kept->Height), QRect(300, 200, 400, 300));
+
+    kit::ShowHelpWindow(page);
+    EXPECT_EQ(Find("HELP")->geometry(), QRect(300, 200, 400, 300));
+    kit::CloseHelpWindow();
+    qvtest::ProcessEvents();
+
+    // A place now under the main window is left for the rule; its size stays.
+    RememberSideWindowPlace(HelpWindowName, {20, 40, 400, 300});
+    kit::ShowHelpWindow(page);
+    const QRect help = Find("HELP")->geometry();
+    EXPECT_FALSE(help.intersects(qvtest::FindForm("QV")->frameGeometry()));
+    EXPECT_EQ(help.size(), QSize(400, 300));
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 #include "main_window_test.h"
 
-#include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QHorizontalBarSeries>
 #include <QLineSeries>
+#include <cmath>
+#include <functional>
 
 #include "core/memory_binding.h"
 #include "core/money.h"
+#include "core/number_format.h"
+#include "kit/ratio_bars.h"
 #include "window/money_chart.h"
 
 namespace {
@@ -29,17 +31,12 @@ QList<QPointF> LinePoints(const char* name) {
     return {};
 }
 
-// The bars from the top down: 3, 4, 5 and 6 numbers.
-std::vector<double> BarValues() {
-    for (QAbstractSeries* series : ChartIn("CHART:BARS")->series())
-        if (auto* bars = qobject_cast<QHorizontalBarSeries*>(series)) {
-            QBarSet* set = bars->barSets().front();
-            std::vector<double> values;
-            for (qsizetype i = set->count() - 1; i >= 0; --i)
-                values.push_back(set->at(i));
-            return values;
-        }
-    return {};
+// The bars' labels from the top down: 3, 4, 5 and 6 numbers.
+std::vector<std::string> BarLabels() {
+    std::vector<std::string> labels;
+    for (const ChartBar& bar : ChartWindow()->findChild<kit::RatioBars*>("CHART:BARS")->Plot().Bars)
+        labels.push_back(bar.Label);
+    return labels;
 }
 
 double Dollars(Money amount) {
@@ -48,16 +45,26 @@ double Dollars(Money amount) {
 
 class MoneyChart : public MainWindowTest {
 protected:
+    // A logarithmic axis holds the powers of ten of the amounts.
+    static void ExpectAmount(double drawn, Money amount) {
+        const double dollars = Dollars(amount);
+        EXPECT_TRUE(drawn == dollars || std::abs(std::pow(10, drawn) - dollars) < 1e-9 * dollars)
+            << drawn << " for " << dollars;
+    }
     void ExpectChartShowsTheTotals() {
         ASSERT_NE(ChartWindow(), nullptr);
         const QList<QPointF> spent = LinePoints("Spent");
         const QList<QPointF> bank = LinePoints("Bank balance");
         ASSERT_FALSE(spent.empty());
         EXPECT_EQ(spent.back().x(), state.Totals.Years);
-        EXPECT_EQ(spent.back().y(), Dollars(state.Totals.TotalSpent));
-        EXPECT_EQ(bank.back().y(), Dollars(state.Totals.BankBalance));
-        EXPECT_EQ(BarValues()[0], static_cast<double>(state.Totals.MatchCount[3]));
-        EXPECT_EQ(BarValues()[1], static_cast<double>(state.Totals.MatchCount[4]));
+        ExpectAmount(spent.back().y(), state.Totals.TotalSpent);
+        ExpectAmount(bank.back().y(), state.Totals.BankBalance);
+        for (int matches = 3; matches <= 6; ++matches) {
+            const std::string counted =
+                std::to_string(matches) +
+                " numbers: " + FormatNumber(state.Totals.MatchCount[matches], "#,") + " seen";
+            EXPECT_EQ(BarLabels()[matches - 3].rfind(counted, 0), 0u) << BarLabels()[matches - 3];
+        }
     }
 };
 
@@ -72,12 +79,23 @@ TEST_F(MoneyChart, F5OpensTheChartDuringARunAndItFollowsTheRunToItsEnd) {
         title = ChartWindow()->windowTitle().toStdString();
         yearsAtFirst = LinePoints("Spent").back().x();
     });
-    qvtest::RunLater(700, [&] {
+    // The chart redraws as the run goes on, at its own pace: look until it has.
+    int looks = 0;
+    std::function<void()> lookAgain = [&] {
         yearsLater = LinePoints("Spent").back().x();
-        Key(Qt::Key_Escape);
-    });
+        if (yearsLater > yearsAtFirst || ++looks == 40) {
+            Key(Qt::Key_Escape);
+            return;
+        }
+        qvtest::RunLater(200, lookAgain);
+    };
+    qvtest::RunLater(700, lookAgain);
     qvtest::RunLater(10000, [this] { state.StopRequested = 1; });
-    qvtest::ClickWhenShown("DGMSGBOX1", 11);
+    // The chart shows the run's end before the box that tells of it does.
+    qvtest::AnswerWhenShown("DGMSGBOX1", [this] {
+        ExpectChartShowsTheTotals();
+        qvtest::Click("DGMSGBOX1", 11);
+    });
     Key(Qt::Key_F4);
 
     EXPECT_FALSE(state.RunInProgress);
@@ -103,6 +121,9 @@ TEST_F(MoneyChart, F5AfterARunShowsItYearByYear) {
     qvtest::ProcessEvents();
     Key(Qt::Key_F5);
     EXPECT_NE(ChartWindow(), nullptr) << "F5 opens it again";
+    Key(Qt::Key_F5);
+    qvtest::ProcessEvents();
+    EXPECT_EQ(ChartWindow(), nullptr) << "and closes it";
 }
 
 TEST(MoneyChartScale, LogarithmicWhenThePositiveValuesSpanAThousandFold) {
@@ -134,9 +155,49 @@ TEST(MoneyChartScale, ExpectedMatchesAreTheGamesCheckedTimesTheOdds) {
 
     const ChartData chart = MoneyChartData({}, totals, odds);
     ASSERT_EQ(chart.Bars.size(), 4u);
-    EXPECT_EQ(chart.Bars[0].Label, "3 numbers\n180,000 seen\n176,504.0 expected");
-    EXPECT_EQ(chart.Bars[3].Label, "6 numbers\n100 seen\n0.7151 expected");
-    EXPECT_TRUE(chart.LogarithmicBars);
+    EXPECT_EQ(chart.Bars[0].Label, "3 numbers: 180,000 seen, 176,504.0 expected, ratio 1.02");
+    EXPECT_EQ(chart.Bars[3].Label, "6 numbers: 100 seen, 0.7151 expected, ratio 139.84");
+    // 180,000 seen: its 95 % range is about 180,000 ± 1.96 × √180,000.
+    EXPECT_NEAR(chart.Bars[0].Ratio, 180000 / 176504.0, 1e-6);
+    EXPECT_NEAR(chart.Bars[0].Low, (180000 - 1.96 * std::sqrt(180000)) / 176504.0, 1e-3);
+    EXPECT_NEAR(chart.Bars[0].High, (180000 + 1.96 * std::sqrt(180000)) / 176504.0, 1e-3);
+    EXPECT_NE(chart.BarsDescription.find("3 numbers: 180,000 seen, 176,504.0 expected"),
+              std::string::npos)
+        << chart.BarsDescription;
+
+    const ChartData before = MoneyChartData({}, SimulationTotals{}, odds);
+    EXPECT_FALSE(before.Bars[0].Known) << "nothing checked, nothing expected: no bar";
+    EXPECT_EQ(before.Bars[0].Label, "3 numbers: 0 seen, none expected yet");
+}
+
+// No exponent anywhere, thousands separators always, and short scales for long amounts with
+// the decimals the labels' step needs.
+TEST(MoneyChartScale, AxisTexts) {
+    struct Case {
+        double value, step;
+        const char* money;
+        const char* count;
+    };
+    const Case cases[] = {
+        {0, 1, "$0", "0"},
+        {5, 1, "$5", "5"},
+        {1000, 1000, "$1,000", "1,000"},
+        {10000, 5000, "$10,000", "10,000"},
+        {100000, 100000, "$100,000", "100,000"},
+        {384615, 1, "$384,615", "384,615"},
+        {1e6, 1e6, "$1M", "1,000,000"},
+        {1.5e6, 5e5, "$1.5M", "1,500,000"},
+        {1.25e6, 2.5e5, "$1.25M", "1,250,000"},
+        {2e9, 1e9, "$2B", "2,000,000,000"},
+        {3e12, 1e12, "$3T", "3,000,000,000,000"},
+        {1e15, 1e15, "$1,000T", "1,000,000,000,000,000"},
+        {1e18, 1e18, "$1,000,000T", "1,000,000,000,000,000,000"},
+        {0.5, 0.25, "$0.50", "0.5"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MoneyAxisText(c.value, c.step), c.money) << c.value;
+        EXPECT_EQ(CountAxisText(c.value, c.step), c.count) << c.value;
+    }
 }
 
 // A game holding 7 twice and 50 outside 1 to 49 can match four numbers at most: beside a Quick
@@ -165,6 +226,10 @@ TEST(MoneyChartScale, ALatchedAmountEndsItsLine) {
     ASSERT_EQ(chart.Lines[2].Points.size(), 2u);
     EXPECT_EQ(chart.Lines[2].Points.back().Y, 5e16);
     EXPECT_TRUE(chart.LogarithmicY);
+    EXPECT_EQ(chart.LinesNote,
+              "Bank balance: Number too big from year 2.0 on, so its line stops there.");
+    EXPECT_EQ(chart.LinesDescription,
+              "Year 2.0: spent $2.00, won $3.00, bank balance Number too big.");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "kit/chart_window.h"
+#include "kit/side_windows.h"
 #include "platform/profile_file.h"
 
 namespace {
@@ -124,6 +126,44 @@ TEST_F(SavedSettings, WindowComesBackWhereItWasLeft) {
     EZ_GETPOS(MainFormName, column, row, 0);
     EXPECT_EQ(column, 10);
     EXPECT_EQ(row, 5);
+}
+
+// The chart's place goes into a section of its own; a window never opened writes nothing, and
+// a place that does not read as whole numbers is no place.
+TEST_F(SavedSettings, TheChartComesBackWhereItWasLeft) {
+    OpenWindow();
+    Key(Qt::Key_F5);
+    ASSERT_TRUE(ChartWindowOpen());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "CHART") top->setGeometry(400, 50, 390, 520);
+    CloseWindow();
+    CloseChartWindow();
+    qvtest::ProcessEvents();
+    const std::string text = SettingsText();
+    EXPECT_NE(text.find("[Windows]\nChartLeft=400\nChartTop=50\nChartWidth=390\nChartHeight=520\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Help"), std::string::npos) << text;
+
+    for (const char* damaged : {"ChartLeft=7e2", "ChartLeft=", "ChartWidth=-420"}) {
+        ForgetSideWindowPlaces();
+        std::string edited = text;
+        const std::string key = std::string(damaged).substr(0, std::string(damaged).find('='));
+        const std::size_t at = edited.find(key + "=");
+        edited.replace(at, edited.find('\n', at) - at, damaged);
+        WriteSettings(edited);
+        OpenWindow();
+        EXPECT_FALSE(SideWindowPlace(ChartWindowName).has_value()) << damaged;
+        CloseWindow();
+    }
+
+    ForgetSideWindowPlaces();
+    WriteSettings(text);
+    OpenWindow();
+    const std::optional<SideWindowRect> place = SideWindowPlace(ChartWindowName);
+    ASSERT_TRUE(place.has_value());
+    EXPECT_EQ(QRect(place->Left, place->Top, place->Width, place->Height),
+              QRect(400, 50, 390, 520));
 }
 
 TEST_F(SavedSettings, ACloseThatChangesNothingLeavesTheFileAlone) {
