@@ -89,7 +89,7 @@ void BM_RunInWindow(benchmark::State& state) {
     static bool open = (OpenTheWindow(folder), true);
     (void)open;
     const bool chart = state.range(0) != 0;
-    if (chart != ChartWindowOpen()) ToggleMoneyChart(window.Totals);
+    if (chart != ChartWindowOpen()) ToggleMoneyChart(window);
     QCoreApplication::processEvents();
     double runSeconds = 0;
     application->chartSeconds = 0;
@@ -105,7 +105,7 @@ void BM_RunInWindow(benchmark::State& state) {
         constexpr int kTimes = 20;
         const double start = ThreadSeconds();
         for (int i = 0; i < kTimes; ++i)
-            RefreshMoneyChart(window.Totals, ChartRedraw::Now);
+            RefreshMoneyChart(window, ChartRedraw::Now);
         handOverSeconds = (ThreadSeconds() - start) / kTimes;
         QCoreApplication::processEvents();
     }
@@ -115,7 +115,7 @@ void BM_RunInWindow(benchmark::State& state) {
     state.counters["events_ms"] = application->chartSeconds * 1000;
     state.counters["chart_share"] =
         (application->chartSeconds + application->paints * handOverSeconds) / runSeconds;
-    if (ChartWindowOpen()) ToggleMoneyChart(window.Totals);
+    if (ChartWindowOpen()) ToggleMoneyChart(window);
 }
 BENCHMARK(BM_RunInWindow)
     ->ArgName("chart")
@@ -133,12 +133,12 @@ BENCHMARK(BM_RunInWindow)
 // One redraw of the chart of the last run, painted: what the run pays each time the chart
 // follows it.
 void BM_ChartRedraw(benchmark::State& state) {
-    if (!ChartWindowOpen()) ToggleMoneyChart(window.Totals);
+    if (!ChartWindowOpen()) ToggleMoneyChart(window);
     for (auto _ : state) {
-        RefreshMoneyChart(window.Totals, ChartRedraw::Now);
+        RefreshMoneyChart(window, ChartRedraw::Now);
         QCoreApplication::processEvents();
     }
-    ToggleMoneyChart(window.Totals);
+    ToggleMoneyChart(window);
 }
 BENCHMARK(BM_ChartRedraw)->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,7 @@ void RouteMainWindowEvent(WindowState& state, int id, int code, int& value, int&
     } else if (id == ResultsTimerId) {
         if (code == EZCode::TimerTick) {
             RefreshResultsInWindow(state);
-            RefreshMoneyChart(state.Totals);
+            RefreshMoneyChart(state);
         }
     } else if (IsQuickPickCheckbox(id)) {
         HandleQuickPickEvent(state, id, code, value);

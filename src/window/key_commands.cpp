@@ -88,7 +88,7 @@ void HandleCommand(WindowState& state, int id, int code) {
     case StartCommand:
         if (EZ_ISCONTROL(MainFormName, StartStopButtonId, "E")) RunSimulationInWindow(state);
         return;
-    case ChartCommand: ToggleMoneyChart(state.Totals); return;
+    case ChartCommand: ToggleMoneyChart(state); return;
     }
     if (int row = ClearedRow(id); row >= 0) {
         ClearGame(row);

@@ -12,16 +12,6 @@
 
 namespace {
 
-YearSeries& ChartSeries() {
-    static YearSeries series;
-    return series;
-}
-
-MatchOdds& ChartOdds() {
-    static MatchOdds odds{};
-    return odds;
-}
-
 double Dollars(Money amount) {
     return static_cast<double>(Units(amount));
 }
@@ -88,8 +78,9 @@ ChartLine MoneyLine(std::string name, const std::vector<YearSample>& samples,
     return line;
 }
 
-ChartData ChartOfTheRun(const SimulationTotals& totals) {
-    return MoneyChartData(SeriesUpToNow(ChartSeries(), totals), totals, ChartOdds());
+ChartData ChartOfTheRun(const WindowState& state) {
+    return MoneyChartData(SeriesUpToNow(state.Chart.Series, state.Totals), state.Totals,
+                          state.Chart.Odds);
 }
 
 } // namespace
@@ -177,26 +168,26 @@ ChartData MoneyChartData(const std::vector<YearSample>& samples, const Simulatio
     return chart;
 }
 
-void RecordChartYear(std::int32_t year, const SimulationTotals& totals,
+void RecordChartYear(ChartRecord& chart, std::int32_t year, const SimulationTotals& totals,
                      const SimulationOptions& options, WindowBinding& grid) {
     // The run has just built its games from the grid; built again here, they are the same.
     if (year == 0) {
         const RunBounds bounds = BoundsOf(options);
-        ChartOdds() = OddsOfAGameChecked(BuildGameSet(grid, bounds), bounds);
+        chart.Odds = OddsOfAGameChecked(BuildGameSet(grid, bounds), bounds);
     }
-    RecordYear(ChartSeries(), year, totals);
+    RecordYear(chart.Series, year, totals);
 }
 
-void ToggleMoneyChart(const SimulationTotals& totals) {
+void ToggleMoneyChart(const WindowState& state) {
     if (ChartWindowOpen())
         CloseChartWindow();
     else
-        ShowChartWindow(ChartOfTheRun(totals), MainFormName);
+        ShowChartWindow(ChartOfTheRun(state), MainFormName);
 }
 
 // The data is built only for a redraw that will happen: the timer ticks more often than the
 // chart redraws.
-void RefreshMoneyChart(const SimulationTotals& totals, ChartRedraw when) {
+void RefreshMoneyChart(const WindowState& state, ChartRedraw when) {
     if (when == ChartRedraw::Now ? ChartWindowOpen() : ChartRedrawDue())
-        UpdateChartWindow(ChartOfTheRun(totals), when);
+        UpdateChartWindow(ChartOfTheRun(state), when);
 }

@@ -16,6 +16,7 @@
 #include "core/window_binding.h"
 #include "core/year_series.h"
 #include "kit/chart_window.h"
+#include "window/window_state.h"
 
 // Axis labels: dollars with thousands separators, and from a million on in millions, billions
 // and trillions ($1.5M, $2B, $1,000T), with the decimals the step between labels needs; counts
@@ -40,10 +41,10 @@ ChartData MoneyChartData(const std::vector<YearSample>& samples, const Simulatio
 
 // The run's binding hands every yearly sample here; year 0 also notes the odds of the games
 // the grid holds.
-void RecordChartYear(std::int32_t year, const SimulationTotals& totals,
+void RecordChartYear(ChartRecord& chart, std::int32_t year, const SimulationTotals& totals,
                      const SimulationOptions& options, WindowBinding& grid);
 
 // F5: opens the window, or closes it when it is open.
-void ToggleMoneyChart(const SimulationTotals& totals);
+void ToggleMoneyChart(const WindowState& state);
 // When it is open: the timer's tick during a run, and at once before the run's end is told.
-void RefreshMoneyChart(const SimulationTotals& totals, ChartRedraw when = ChartRedraw::WhenDue);
+void RefreshMoneyChart(const WindowState& state, ChartRedraw when = ChartRedraw::WhenDue);

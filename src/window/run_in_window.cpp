@@ -53,7 +53,7 @@ public:
     }
     void ClearStopRequest() override { state_.StopRequested = 0; }
     void YearEnded(std::int32_t year, const SimulationTotals& totals) override {
-        RecordChartYear(year, totals, state_.Options, *this);
+        RecordChartYear(state_.Chart, year, totals, state_.Options, *this);
     }
     // Once the window is gone, the run ends without a sound or a message.
     void Beep(std::string_view sound) override {
@@ -63,7 +63,7 @@ public:
     void ShowOkBox(std::string_view title, std::string_view text1,
                    std::string_view text2) override {
         if (state_.WindowClosed) return;
-        RefreshMoneyChart(state_.Totals, ChartRedraw::Now);
+        RefreshMoneyChart(state_, ChartRedraw::Now);
         ::ShowOkBox(std::string(title), std::string(text1), std::string(text2));
     }
 
@@ -90,6 +90,6 @@ void RunSimulationInWindow(WindowState& state) {
     MainWindowRunBinding binding(state);
     RunSimulation(state.Options, state.Totals, binding, state.Random);
     state.RunInProgress = false;
-    RefreshMoneyChart(state.Totals, ChartRedraw::Now);
+    RefreshMoneyChart(state, ChartRedraw::Now);
     UpdateStartButton(state); // the games may have changed during the run
 }

@@ -5,16 +5,25 @@
 
 #include <cstdint>
 
+#include "core/match_odds.h"
 #include "core/options.h"
 #include "core/random_source.h"
 #include "core/totals.h"
+#include "core/year_series.h"
 #include "window/control_ids.h"
 #include "window/layers.h"
+
+// What the chart draws besides the totals: the run's yearly samples and the odds of its games.
+struct ChartRecord {
+    YearSeries Series;
+    MatchOdds Odds{};
+};
 
 struct WindowState {
     SimulationOptions Options; // live: the option boxes store into it as the user types
     SimulationTotals Totals;   // of the last run, until the next one starts
     RandomSource Random;
+    ChartRecord Chart;
 
     std::int32_t StopRequested = 0; // set by Stop or Escape; the run reads it after every game
     std::int32_t CurrentLayer = GamesLayer; // the layer shown: 1 Games, 2 Results, 3 Options
