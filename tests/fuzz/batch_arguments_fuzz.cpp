@@ -23,17 +23,20 @@ void Check(bool holds) {
 }
 
 // --settings reads a file: the fuzzer runs in a scratch folder holding one, QV2.ini, and lines
-// that reach outside it are skipped, so a device or a huge file is never read.
+// that reach outside it are skipped, so a device or a huge file is never read. The corpus is
+// read as the fuzzer goes, so give its folders as whole paths.
 void EnterScratchFolder() {
-    static const bool entered = [] {
+    static const std::filesystem::path folder = [] {
         char name[] = "/tmp/batch_arguments_fuzz.XXXXXX";
         Check(mkdtemp(name) != nullptr);
         std::filesystem::current_path(name);
         std::ofstream("QV2.ini") << "[Options]\nLowNumber=10\nHighNumber=40\nNumbersDrawn=5\n"
                                     "[Game]\nGame1=1\nGame2=0,12,15,20,33,40\n";
-        return true;
+        return std::filesystem::path(name);
     }();
-    Check(entered);
+    static const struct Remover {
+        ~Remover() { std::filesystem::remove_all(folder); }
+    } remover;
 }
 
 bool SameOptions(const SimulationOptions& a, const SimulationOptions& b) {

@@ -17,10 +17,11 @@ void Check(bool holds) {
     if (!holds) std::abort();
 }
 
-// One scratch file for the whole session, removed when the fuzzer exits.
+// One scratch file for the whole session, in memory (on disk, writing it takes most of the
+// fuzzer's time), removed when the fuzzer exits.
 const std::string& ScratchFile() {
     static const std::string path = [] {
-        char name[] = "/tmp/study_csv_fuzz.XXXXXX";
+        char name[] = "/dev/shm/study_csv_fuzz.XXXXXX";
         const int descriptor = mkstemp(name);
         Check(descriptor >= 0);
         close(descriptor);

@@ -17,7 +17,8 @@ cmake --build build-fuzz -j "$(nproc)" --target "${harnesses[@]/%/_fuzz}"
 for harness in "${harnesses[@]}"; do
     # New inputs go to a scratch folder, so the corpus in the repository stays as it is.
     found=$(mktemp -d)
+    # Paths are whole: a harness may work in a folder of its own.
     build-fuzz/bin/${harness}_fuzz -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix=build-fuzz/ "$found" "tests/fuzz/corpus/$harness"
+        -artifact_prefix="$PWD/build-fuzz/" "$found" "$PWD/tests/fuzz/corpus/$harness"
     rm -rf "$found"
 done
