@@ -17,8 +17,12 @@ cmake --build build-fuzz -j "$(nproc)" --target "${harnesses[@]/%/_fuzz}"
 for harness in "${harnesses[@]}"; do
     # New inputs go to a scratch folder, so the corpus in the repository stays as it is.
     found=$(mktemp -d)
+    # A harness may have a dictionary of the words its input is made of.
+    dictionary=()
+    [[ -f tests/fuzz/$harness.dict ]] && dictionary=(-dict="$PWD/tests/fuzz/$harness.dict")
     # Paths are whole: a harness may work in a folder of its own.
     build-fuzz/bin/${harness}_fuzz -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$PWD/build-fuzz/" "$found" "$PWD/tests/fuzz/corpus/$harness"
+        "${dictionary[@]}" -artifact_prefix="$PWD/build-fuzz/" \
+        "$found" "$PWD/tests/fuzz/corpus/$harness"
     rm -rf "$found"
 done
