@@ -7,25 +7,16 @@ cd "$(dirname "$0")/.."
 what=${1:-run}
 case "$what" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 
-packages=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libgl-dev libgtest-dev
-          libgmock-dev libbenchmark-dev fonts-wine fonts-dejavu-core clang-14 libclang-rt-14-dev
-          clang-format time)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq "${missing[@]}"
-fi
+bash tools/install_packages.sh build-essential cmake pkg-config qt6-base-dev qt6-charts-dev \
+    qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wine fonts-dejavu-core \
+    help2man clang-14 libclang-rt-14-dev clang-format time
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQV_WERROR=ON
 cmake --build build -j "$(nproc)"
 
 if [[ $what == test ]]; then
     # Window tests run on Qt's offscreen platform, so no display is needed.
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"
 else
     exec build/bin/quorvane2
 fi

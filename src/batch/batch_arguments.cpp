@@ -15,12 +15,10 @@
 #include "settings/settings_file.h"
 
 const char* const kBatchUsage =
-    "quorvane2-batch - play Quorvane 2 lottery runs and studies without the window\n"
-    "\n"
     "Usage: quorvane2-batch [SETTINGS] [--seed N] [--json] [--series FILE]\n"
-    "       quorvane2-batch [SETTINGS] --runs N [--seed N] [--threads T] [--csv FILE] [--json]\n"
-    "       quorvane2-batch [SETTINGS] --runs N --seed N --shard K/M [--csv FILE]\n"
-    "       quorvane2-batch [SETTINGS] [--seed N] [--runs N] [--json] --merge FILE...\n"
+    "  or:  quorvane2-batch [SETTINGS] --runs N [--seed N] [--threads T] [--csv FILE] [--json]\n"
+    "  or:  quorvane2-batch [SETTINGS] --runs N --seed N --shard K/M [--csv FILE]\n"
+    "  or:  quorvane2-batch [SETTINGS] [--seed N] [--runs N] [--json] --merge FILE...\n"
     "\n"
     "Plays one run of the lottery and prints its Results page, or a study of many runs and\n"
     "how their outcomes spread. Every output starts with the seed and the settings it played:\n"

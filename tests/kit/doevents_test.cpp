@@ -11,17 +11,19 @@ class DoEventsTest : public KitTest {};
 
 // A run that yields after every game: the results timer and a click on Stop both get through,
 // and the run ends soon after the click (bounded here only so a fault cannot hang the test).
+// Stop is clicked once the second tick has arrived, so a slow machine waits longer rather
+// than clicking before the timer had its chance.
 TEST_F(DoEventsTest, TimerTicksAndAStopClickArriveDuringALongLoop) {
     OnDesign([](const std::string&) { EZ_ODBUTTON(810, 1, 1, 6, 1.25, "Stop", "AT"); });
     int ticks = 0;
     bool stopRequested = false;
     OnEvent([&](const Event& event, int&) {
-        if (event.id == 3 && event.code == EZCode::TimerTick) ++ticks;
+        if (event.id == 3 && event.code == EZCode::TimerTick && ++ticks == 2)
+            qvtest::RunLater(0, [] { qvtest::Click("QV", 810); });
         if (event.id == 810 && event.code == EZCode::Click) stopRequested = true;
     });
     EZ_FORM("QV", "", "Quorvane 2", 0, 0, 20, 10, "");
     EZ_STARTTIMER("QV", 3, 0.1f);
-    qvtest::RunLater(350, [] { qvtest::Click("QV", 810); });
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     long long games = 0;
     while (!stopRequested && std::chrono::steady_clock::now() < giveUp) {

@@ -7,15 +7,22 @@ cd "$(dirname "$0")/../.."
 
 seconds=${FUZZ_SECONDS:-5}
 sanitizers=address,undefined
+harnesses=(profile number study_csv batch_arguments)
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQV_FUZZ=ON \
+    -DQV_HARDENING=OFF \
     -DCMAKE_CXX_COMPILER=clang++-14 \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$sanitizers -fno-sanitize-recover=all"
-cmake --build build-fuzz -j "$(nproc)" --target profile_fuzz number_fuzz
+cmake --build build-fuzz -j "$(nproc)" --target "${harnesses[@]/%/_fuzz}"
 
-for harness in profile number; do
+for harness in "${harnesses[@]}"; do
     # New inputs go to a scratch folder, so the corpus in the repository stays as it is.
     found=$(mktemp -d)
+    # A harness may have a dictionary of the words its input is made of.
+    dictionary=()
+    [[ -f tests/fuzz/$harness.dict ]] && dictionary=(-dict="$PWD/tests/fuzz/$harness.dict")
+    # Paths are whole: a harness may work in a folder of its own.
     build-fuzz/bin/${harness}_fuzz -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix=build-fuzz/ "$found" "tests/fuzz/corpus/$harness"
+        "${dictionary[@]}" -artifact_prefix="$PWD/build-fuzz/" \
+        "$found" "$PWD/tests/fuzz/corpus/$harness"
     rm -rf "$found"
 done
