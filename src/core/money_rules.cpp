@@ -12,6 +12,10 @@ MoneyState SetUpMoney(std::int32_t gameCount, const SimulationOptions& options) 
     return state;
 }
 
+void RenewStaleChain(MoneyState& state, Money jackpotStart) {
+    if (state.RolloverCount == 0) state.Chain = ChainFromReset(jackpotStart);
+}
+
 std::int64_t JackpotIncrementExtended(std::int64_t jackpot, Money jackpotStart) {
     return RoundHalfEven(static_cast<long double>(0.11f) * jackpot + Units(jackpotStart));
 }

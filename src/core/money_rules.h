@@ -127,9 +127,13 @@ inline void FollowJackpotStart(MoneyState& state, Money jackpotStart) {
     state.Chain.FromReset = false;
 }
 
+// The chain anew from a reset when the jackpot has just reset on a stale chain. Out of line,
+// so the loop tests only the flag, which a predictor learns, and not first the count, which
+// follows the random draw.
+void RenewStaleChain(MoneyState& state, Money jackpotStart);
+
 inline void SettleJackpot(MoneyState& state, Money jackpotStart) {
-    if (state.RolloverCount == 0 && !state.Chain.FromReset)
-        state.Chain = ChainFromReset(jackpotStart);
+    if (!state.Chain.FromReset) RenewStaleChain(state, jackpotStart);
     state.Jackpot = state.Chain.Millions[state.RolloverCount];
 }
 
@@ -144,7 +148,10 @@ inline void ResetJackpot(MoneyState& state, Money jackpotStart) {
 
 inline void StepJackpot(MoneyState& state, std::int32_t rolloverDraw, Money jackpotStart) {
     FollowJackpotStart(state, jackpotStart);
-    state.RolloverCount = rolloverDraw > state.RolloverCount ? state.RolloverCount + 1 : 0;
+    // A mask, not a branch: the draw is random, and a branch on it would be mispredicted at
+    // about every fifth game.
+    const std::int32_t rollsOver = -static_cast<std::int32_t>(rolloverDraw > state.RolloverCount);
+    state.RolloverCount = (state.RolloverCount + 1) & rollsOver;
     SettleJackpot(state, jackpotStart);
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -74,21 +77,35 @@ TEST(RandomRowTest, RefusesBoundsThatCannotMakeARow) {
     }
 }
 
-TEST(FillQuickPicksTest, GivesEachQuickPickFreshDistinctNumbers) {
+// Each Quick Pick gets NumbersDrawn distinct numbers of the range, in a narrow range (one
+// word) and in the widest (two words), where the numbers above the 64th are drawn too.
+TEST(FillQuickPicksTest, GivesEachQuickPickFreshDistinctNumbersOfTheRange) {
     RandomSource random(6);
-    GameSet games;
-    games.QuickPickCount = 3;
-    games.GameCount = 4;
-    games.Games[3].Numbers[0] = 9;
-    FillQuickPicks(random, {1, 49, 6}, games);
-    for (int g = 0; g < 3; ++g) {
-        const auto numbers = QuickPickNumbers(games.Games[g], 6);
+    const RangePicker narrow({1, 49, 6});
+    std::array<RangeMask<false>, 3> games;
+    FillQuickPicks(random, narrow, std::span<RangeMask<false>>(games));
+    for (const auto& game : games) {
+        const auto numbers = MaskNumbers(game, narrow.Low);
         for (int k = 0; k < 5; ++k)
             ASSERT_LT(numbers[k], numbers[k + 1]);
         EXPECT_GE(numbers[0], 1);
         EXPECT_LE(numbers[5], 49);
     }
-    EXPECT_EQ(games.Games[3].Numbers[0], 9); // a favorite game is left alone
+    EXPECT_NE(MaskNumbers(games[0], 1), MaskNumbers(games[1], 1));
+
+    const RangePicker wide({1, 99, 6});
+    std::array<RangeMask<true>, 200> wideGames;
+    FillQuickPicks(random, wide, std::span<RangeMask<true>>(wideGames));
+    std::int32_t highest = 0;
+    for (const auto& game : wideGames) {
+        const auto numbers = MaskNumbers(game, wide.Low);
+        for (int k = 0; k < 5; ++k)
+            ASSERT_LT(numbers[k], numbers[k + 1]);
+        EXPECT_GE(numbers[0], 1);
+        EXPECT_LE(numbers[5], 99);
+        highest = std::max(highest, numbers[5]);
+    }
+    EXPECT_GT(highest, 65);
 }
 
 } // namespace
