@@ -6,7 +6,6 @@ MoneyState SetUpMoney(std::int32_t gameCount, const SimulationOptions& options) 
     MoneyState state;
     state.CostPerDraw = MoneyFromUnits(gameCount * Units(options.CostToPlay));
     state.Chain = ChainFromReset(options.JackpotStart);
-    state.Jackpot = state.Chain.Millions[0];
     if (options.BankInterest > 0)
         state.InterestFactor = static_cast<float>(options.BankInterest / 100.0L + 1);
     return state;

@@ -45,7 +45,7 @@ PlayWeeksWith(const SimulationOptions& options, SimulationTotals& totals, Window
             for (std::int32_t g = 0; g < gameCount; ++g) {
                 const std::int32_t matches = CommonNumbers<Popcnt>(masks[g], drawn);
                 ++totals.MatchCount[matches];
-                if (matches >= 3) BookWin(matches, g < quickPicks, prizes, money, totals);
+                if (matches >= 3) BookWin(matches, g < quickPicks, prizes, money.Jackpot(), totals);
                 // A stop request seen with a target hit wins: the user asked first.
                 if (window.Yield()) return {Ending::Stopped, g, matches, {}};
                 if (options.StopOn != stopOn) target = TargetOf(stopOn = options.StopOn);
@@ -56,7 +56,8 @@ PlayWeeksWith(const SimulationOptions& options, SimulationTotals& totals, Window
                 if (matches == 6)
                     ResetJackpot(money, options.JackpotStart);
                 else
-                    StepJackpot(money, RandomInt(random, 0, 18), options.JackpotStart);
+                    StepJackpotOn(money, RollsOverOn(random.NextWord(), money.RolloverCount),
+                                  options.JackpotStart);
             }
         }
         totals.Years = static_cast<float>(week / 52.0L);

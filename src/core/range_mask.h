@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 #include "core/game_grid.h"
 #include "core/game_set.h"
@@ -16,23 +17,29 @@ constexpr bool IsWideRange(const RunBounds& bounds) {
     return bounds.HighNumber - bounds.LowNumber >= 64;
 }
 
+struct NoWord {};
+
 template <bool Wide> struct RangeMask {
-    std::uint64_t low = 0;  // offsets 0..63
-    std::uint64_t high = 0; // offsets 64..127, set in a wide range only
+    std::uint64_t low = 0; // offsets 0..63
+    // Offsets 64..127, in a wide range only: a narrow mask is one word, so ten games' masks
+    // take two cache lines.
+    [[no_unique_address]] std::conditional_t<Wide, std::uint64_t, NoWord> high{};
 
     bool Has(std::uint32_t offset) const {
-        if constexpr (!Wide) return ((low >> offset) & 1) != 0;
-        return (((offset < 64 ? low : high) >> (offset & 63)) & 1) != 0;
+        if constexpr (Wide)
+            return (((offset < 64 ? low : high) >> (offset & 63)) & 1) != 0;
+        else
+            return ((low >> offset) & 1) != 0;
     }
     void Add(std::uint32_t offset) {
-        if constexpr (!Wide) {
+        if constexpr (Wide) {
+            // A select, not an indexed word: the mask stays in registers while a row is picked.
+            const std::uint64_t bit = std::uint64_t{1} << (offset & 63);
+            low |= offset < 64 ? bit : 0;
+            high |= offset < 64 ? 0 : bit;
+        } else {
             low |= std::uint64_t{1} << offset;
-            return;
         }
-        // A select, not an indexed word: the mask stays in registers while a row is picked.
-        const std::uint64_t bit = std::uint64_t{1} << (offset & 63);
-        low |= offset < 64 ? bit : 0;
-        high |= offset < 64 ? 0 : bit;
     }
 };
 
@@ -93,15 +100,20 @@ std::array<std::int32_t, kRowCells> MaskNumbers(const RangeMask<Wide>& mask, std
 // The bits of a word: the popcnt instruction where the loop is built for it, else the
 // shift-and-add count that every x86-64 runs (std::popcount would be a library call there).
 template <bool Popcnt> int BitCount(std::uint64_t x) {
-    if constexpr (Popcnt) return std::popcount(x);
-    x -= (x >> 1) & 0x5555555555555555;
-    x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
-    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
-    return static_cast<int>((x * 0x0101010101010101) >> 56);
+    if constexpr (Popcnt) {
+        return std::popcount(x);
+    } else {
+        x -= (x >> 1) & 0x5555555555555555;
+        x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+        return static_cast<int>((x * 0x0101010101010101) >> 56);
+    }
 }
 
 template <bool Popcnt, bool Wide>
 std::int32_t CommonNumbers(const RangeMask<Wide>& a, const RangeMask<Wide>& b) {
-    if constexpr (!Wide) return BitCount<Popcnt>(a.low & b.low);
-    return BitCount<Popcnt>(a.low & b.low) + BitCount<Popcnt>(a.high & b.high);
+    if constexpr (Wide)
+        return BitCount<Popcnt>(a.low & b.low) + BitCount<Popcnt>(a.high & b.high);
+    else
+        return BitCount<Popcnt>(a.low & b.low);
 }

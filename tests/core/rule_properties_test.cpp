@@ -39,10 +39,10 @@ TEST(RulePropertiesTest, RollOverChainLengthsFollowTheirShares) {
 TEST(RulePropertiesTest, JackpotOfThreeMillionRollsOverAsTheLotteryAnnouncesIt) {
     SimulationOptions options;
     MoneyState state = SetUpMoney(1, options);
-    std::vector<std::int64_t> jackpots = {state.Jackpot};
+    std::vector<std::int64_t> jackpots = {state.Jackpot()};
     for (int i = 0; i < 6; ++i) {
         StepJackpot(state, 18, options.JackpotStart);
-        jackpots.push_back(state.Jackpot);
+        jackpots.push_back(state.Jackpot());
     }
     EXPECT_EQ(jackpots, (std::vector<std::int64_t>{3, 6, 10, 14, 19, 24, 30}));
 }
