@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "batch/concat.h"
+#include "batch/scheduler_shard.h"
 #include "core/number_box_check.h"
 #include "core/number_format.h"
 #include "core/number_reading.h"
@@ -19,7 +20,7 @@ const char* const kBatchUsage =
     "                       [--numbers N] [--cost DOLLARS] [--jackpot MILLIONS]\n"
     "                       [--interest PERCENT] [--stop-on N] [--game SPEC]...\n"
     "                       [--settings FILE] [--seed N] [--json] [--series FILE]\n"
-    "                       [--runs N [--threads T] [--csv FILE] [--shard K/M]]\n"
+    "                       [--runs N [--threads T] [--csv FILE] [--shard K/M|auto]]\n"
     "                       [--merge FILE...]\n"
     "  Each option is stored as its box in the window stores it: bounded, and rounded to\n"
     "  what the box shows (--interest 1.55 plays 1.5, the one decimal the box keeps).\n"
@@ -36,6 +37,8 @@ const char* const kBatchUsage =
     "  --csv FILE   also writes one line per run of the study: its seed and its totals\n"
     "  --shard K/M  plays only the runs whose index is K modulo M (0 <= K < M) and prints\n"
     "               them as per-run CSV, for --merge\n"
+    "  --shard auto  K and M from a Slurm job array (SLURM_ARRAY_TASK_ID and _COUNT);\n"
+    "               --shard auto/M: K from a Kubernetes Indexed Job (JOB_COMPLETION_INDEX)\n"
     "  --merge FILE...  the summary of the shards' runs, exactly as one machine playing\n"
     "               them all prints it; give the study's settings and --runs as well\n"
     "  --series FILE  the money spent, won and in the bank at the end of every year, as CSV\n"
@@ -159,6 +162,18 @@ std::string TakeSeries(ParsedLine& line, const Flag&, std::string_view value) {
 std::string TakeShard(ParsedLine& line, const Flag&, std::string_view value) {
     const std::size_t slash = value.find('/');
     const std::uint64_t none = UINT64_MAX;
+    if (value.substr(0, slash) == "auto") {
+        std::optional<std::int64_t> parts;
+        if (slash != std::string_view::npos) {
+            const auto given = ReadCount(value.substr(slash + 1), 1, kMostRuns);
+            if (!given) return Concat({"--shard: ", Quoted(value), " is not auto/M with M >= 1"});
+            parts = static_cast<std::int64_t>(*given);
+        }
+        auto shard = SchedulerShard(parts, ProcessEnvironment);
+        if (auto* problem = std::get_if<std::string>(&shard)) return *problem;
+        line.request.Shard = std::get<StudyShard>(shard);
+        return {};
+    }
     const std::uint64_t part = ReadCount(value.substr(0, slash), 0, kMostRuns).value_or(none);
     const std::uint64_t parts =
         slash == std::string_view::npos
