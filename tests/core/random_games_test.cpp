@@ -77,35 +77,32 @@ TEST(RandomRowTest, RefusesBoundsThatCannotMakeARow) {
     }
 }
 
-// Each Quick Pick gets NumbersDrawn distinct numbers of the range, in a narrow range (one
-// word) and in the widest (two words), where the numbers above the 64th are drawn too.
-TEST(FillQuickPicksTest, GivesEachQuickPickFreshDistinctNumbersOfTheRange) {
-    RandomSource random(6);
-    const RangePicker narrow({1, 49, 6});
-    std::array<RangeMask<false>, 3> games;
-    FillQuickPicks(random, narrow, std::span<RangeMask<false>>(games));
-    for (const auto& game : games) {
-        const auto numbers = MaskNumbers(game, narrow.Low);
-        for (int k = 0; k < 5; ++k)
-            ASSERT_LT(numbers[k], numbers[k + 1]);
-        EXPECT_GE(numbers[0], 1);
-        EXPECT_LE(numbers[5], 49);
-    }
-    EXPECT_NE(MaskNumbers(games[0], 1), MaskNumbers(games[1], 1));
-
-    const RangePicker wide({1, 99, 6});
-    std::array<RangeMask<true>, 200> wideGames;
-    FillQuickPicks(random, wide, std::span<RangeMask<true>>(wideGames));
+// Fills count Quick Picks of the range and checks that each holds six distinct numbers of it
+// in ascending order; returns the highest number drawn.
+template <bool Wide, std::size_t Count>
+std::int32_t FillAndCheck(RandomSource& random, const RunBounds& bounds) {
+    const RangePicker picker(bounds);
+    std::array<RangeMask<Wide>, Count> games;
+    FillQuickPicks(random, picker, std::span<RangeMask<Wide>>(games));
     std::int32_t highest = 0;
-    for (const auto& game : wideGames) {
-        const auto numbers = MaskNumbers(game, wide.Low);
+    for (const auto& game : games) {
+        const auto numbers = MaskNumbers(game, picker.Low);
         for (int k = 0; k < 5; ++k)
-            ASSERT_LT(numbers[k], numbers[k + 1]);
-        EXPECT_GE(numbers[0], 1);
-        EXPECT_LE(numbers[5], 99);
+            EXPECT_LT(numbers[k], numbers[k + 1]);
+        EXPECT_GE(numbers[0], bounds.LowNumber);
+        EXPECT_LE(numbers[5], bounds.HighNumber);
         highest = std::max(highest, numbers[5]);
     }
-    EXPECT_GT(highest, 65);
+    EXPECT_NE(MaskNumbers(games[0], 1), MaskNumbers(games[1], 1));
+    return highest;
+}
+
+// In a narrow range (one word) and in the widest (two words), where the numbers above the
+// 64th are drawn too.
+TEST(FillQuickPicksTest, GivesEachQuickPickFreshDistinctNumbersOfTheRange) {
+    RandomSource random(6);
+    FillAndCheck<false, 3>(random, {1, 49, 6});
+    EXPECT_GT((FillAndCheck<true, 200>(random, {1, 99, 6})), 65);
 }
 
 } // namespace
