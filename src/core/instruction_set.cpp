@@ -2,9 +2,10 @@
 
 InstructionSet ProcessorInstructionSet() {
 #if defined(__x86_64__)
-    static const bool hasPopcnt = __builtin_cpu_supports("popcnt");
-    return hasPopcnt ? InstructionSet::Popcount : InstructionSet::Baseline;
+    static const bool hasAll = __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") &&
+                               __builtin_cpu_supports("bmi2");
+    return hasAll ? InstructionSet::PopcntBmi2 : InstructionSet::Baseline;
 #else
-    return InstructionSet::Popcount; // elsewhere the count is an instruction of the base set
+    return InstructionSet::PopcntBmi2; // elsewhere the count is an instruction of the base set
 #endif
 }

@@ -89,11 +89,11 @@ Ending PlayBaseline(const SimulationOptions& options, SimulationTotals& totals,
 }
 
 #if defined(__x86_64__)
-[[gnu::target("popcnt")]]
+[[gnu::target("popcnt,bmi,bmi2")]]
 #endif
 Ending
-PlayPopcount(const SimulationOptions& options, SimulationTotals& totals, WindowBinding& window,
-             RandomSource& random, const RunBounds& bounds, const GameSet& games) {
+PlayPopcntBmi2(const SimulationOptions& options, SimulationTotals& totals, WindowBinding& window,
+               RandomSource& random, const RunBounds& bounds, const GameSet& games) {
     return PlayFromCopy<true>(options, totals, window, random, bounds, games);
 }
 
@@ -102,7 +102,7 @@ PlayPopcount(const SimulationOptions& options, SimulationTotals& totals, WindowB
 Ending PlayWeeks(InstructionSet instructions, const SimulationOptions& options,
                  SimulationTotals& totals, WindowBinding& window, RandomSource& random,
                  const RunBounds& bounds, const GameSet& games) {
-    return instructions == InstructionSet::Popcount
-               ? PlayPopcount(options, totals, window, random, bounds, games)
+    return instructions == InstructionSet::PopcntBmi2
+               ? PlayPopcntBmi2(options, totals, window, random, bounds, games)
                : PlayBaseline(options, totals, window, random, bounds, games);
 }

@@ -24,7 +24,7 @@ public:
 };
 
 // Every build of the run's loop that this processor can run: the baseline always, popcnt
-// where it is there.
+// and BMI2 where they are there.
 std::vector<InstructionSet> BuildsHere() {
     std::vector<InstructionSet> builds = {InstructionSet::Baseline};
     if (ProcessorInstructionSet() != InstructionSet::Baseline)
@@ -166,7 +166,7 @@ TEST(RunModelTest, NamedRunsAgree) {
     for (InstructionSet instructions : BuildsHere())
         for (const NamedRun& named : NamedRuns()) {
             SCOPED_TRACE(named.name);
-            SCOPED_TRACE(instructions == InstructionSet::Baseline ? "baseline" : "popcnt");
+            SCOPED_TRACE(instructions == InstructionSet::Baseline ? "baseline" : "popcnt and BMI2");
             ExpectRunMatchesModel(named.run, instructions);
         }
 }
