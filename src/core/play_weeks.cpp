@@ -48,16 +48,18 @@ PlayWeeksWith(const SimulationOptions& options, SimulationTotals& totals, Window
                 if (matches >= 3) BookWin(matches, g < quickPicks, prizes, money.Jackpot(), totals);
                 // A stop request seen with a target hit wins: the user asked first.
                 if (window.Yield()) return {Ending::Stopped, g, matches, {}};
+                // Read beside StopOn, right after the yield that may change both.
+                const Money jackpotStart = options.JackpotStart;
                 if (options.StopOn != stopOn) target = TargetOf(stopOn = options.StopOn);
                 if (matches == target)
                     return {Ending::Target, g, matches,
                             g < quickPicks ? MaskNumbers(masks[g], picker.Low)
                                            : GameNumbers(games.Games[g], bounds.NumbersDrawn)};
                 if (matches == 6)
-                    ResetJackpot(money, options.JackpotStart);
+                    ResetJackpot(money, jackpotStart);
                 else
                     StepJackpotOn(money, RollsOverOn(random.NextWord(), money.RolloverCount),
-                                  options.JackpotStart);
+                                  jackpotStart);
             }
         }
         totals.Years = static_cast<float>(week / 52.0L);
