@@ -1,6 +1,8 @@
 // Game checks per second of a whole run on one core, through the same binding the batch
-// runner uses, beside the tight loop of the same algorithm: items_per_second is games checked
-// per second, and the label is a checksum of the totals played, equal for the two.
+// runner uses, in the processor's build of the run's loop and in the baseline build, beside
+// the plain loop of the same rules and the floor of the generator's steps alone:
+// items_per_second is games checked per second, and the label is a checksum of the totals
+// played, equal for the core's builds and the plain loop.
 // The longest run: core_bench --benchmark_filter=/20000000
 
 #include <benchmark/benchmark.h>
@@ -42,12 +44,12 @@ void Report(benchmark::State& state, const SimulationTotals& totals) {
     state.SetLabel(checksum);
 }
 
-void CoreRun(benchmark::State& state, int quickPicks) {
+void CoreRun(benchmark::State& state, int quickPicks, InstructionSet instructions) {
     BenchRun run = MakeRun(state, quickPicks);
     RandomSource random(kSeed);
     SimulationTotals totals;
     for (auto _ : state) {
-        RunSimulation(run.options, totals, run.window, random);
+        RunSimulation(run.options, totals, run.window, random, instructions);
         benchmark::DoNotOptimize(totals.TotalWon);
     }
     Report(state, totals);
@@ -63,20 +65,42 @@ void LoopRun(benchmark::State& state, int quickPicks) {
     Report(state, totals);
 }
 
+// The floor: the same run's generator steps and nothing else; items are the run's games.
+void FloorRun(benchmark::State& state, int quickPicks) {
+    BenchRun run = MakeRun(state, quickPicks);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlayGeneratorSteps(run.options, run.window.Grid, kSeed));
+    state.SetItemsProcessed(state.iterations() * state.range(0) * run.options.DrawsPerWeek *
+                            kGameRows);
+}
+
+// The processor's own build of the run's loop, and the one every x86-64 runs.
 void FavoriteGames(benchmark::State& state) {
-    CoreRun(state, 0);
+    CoreRun(state, 0, ProcessorInstructionSet());
+}
+void FavoriteGamesBaseline(benchmark::State& state) {
+    CoreRun(state, 0, InstructionSet::Baseline);
 }
 void QuickPickGames(benchmark::State& state) {
-    CoreRun(state, kGameRows);
+    CoreRun(state, kGameRows, ProcessorInstructionSet());
+}
+void QuickPickGamesBaseline(benchmark::State& state) {
+    CoreRun(state, kGameRows, InstructionSet::Baseline);
 }
 void HalfAndHalf(benchmark::State& state) {
-    CoreRun(state, kGameRows / 2);
+    CoreRun(state, kGameRows / 2, ProcessorInstructionSet());
 }
 void LoopFavoriteGames(benchmark::State& state) {
     LoopRun(state, 0);
 }
 void LoopQuickPickGames(benchmark::State& state) {
     LoopRun(state, kGameRows);
+}
+void FloorFavoriteGames(benchmark::State& state) {
+    FloorRun(state, 0);
+}
+void FloorQuickPickGames(benchmark::State& state) {
+    FloorRun(state, kGameRows);
 }
 
 // The generator alone: one RandomInt as the jackpot step draws it.
@@ -93,9 +117,13 @@ BENCHMARK(RandomInts);
     BENCHMARK(name)->Arg(100'000)->Unit(benchmark::kMillisecond);                                  \
     BENCHMARK(name)->Arg(20'000'000)->Iterations(1)->Unit(benchmark::kMillisecond)
 QV_RUN_BENCHMARK(FavoriteGames);
+QV_RUN_BENCHMARK(FavoriteGamesBaseline);
 QV_RUN_BENCHMARK(LoopFavoriteGames);
+QV_RUN_BENCHMARK(FloorFavoriteGames);
 QV_RUN_BENCHMARK(QuickPickGames);
+QV_RUN_BENCHMARK(QuickPickGamesBaseline);
 QV_RUN_BENCHMARK(LoopQuickPickGames);
+QV_RUN_BENCHMARK(FloorQuickPickGames);
 QV_RUN_BENCHMARK(HalfAndHalf);
 
 } // namespace

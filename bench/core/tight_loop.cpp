@@ -1,5 +1,6 @@
 #include "tight_loop.h"
 
+#include <bit>
 #include <string>
 
 #include "core/money_rules.h"
@@ -26,22 +27,18 @@ Mask PickMask(RandomSource& random, std::int32_t low, std::int32_t high, std::in
     return mask;
 }
 
-// The bits of both words, counted together in one SWAR pass: the build targets every x86-64,
-// where std::popcount is a library call.
 int CommonNumbers(const Mask& a, const Mask& b) {
-    auto bytes = [](std::uint64_t x) {
-        x -= (x >> 1) & 0x5555555555555555;
-        x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
-        return (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
-    };
-    return static_cast<int>(
-        ((bytes(a.low & b.low) + bytes(a.high & b.high)) * 0x0101010101010101) >> 56);
+    return std::popcount(a.low & b.low) + std::popcount(a.high & b.high);
 }
 
 } // namespace
 
-SimulationTotals PlayTightLoop(const SimulationOptions& options, const GameGrid& grid,
-                               std::uint64_t seed) {
+// Built for processors with popcnt, as the core's fast path is.
+#if defined(__x86_64__)
+[[gnu::target("popcnt")]]
+#endif
+SimulationTotals
+PlayTightLoop(const SimulationOptions& options, const GameGrid& grid, std::uint64_t seed) {
     const std::int32_t low = options.LowNumber, high = options.HighNumber;
     const std::int32_t drawn = options.NumbersDrawn;
     Mask games[kGameRows];
@@ -63,10 +60,10 @@ SimulationTotals PlayTightLoop(const SimulationOptions& options, const GameGrid&
     SimulationTotals totals;
     totals.QuickPickCount = quickPicks;
     totals.GameCount = gameCount;
-    MoneyState money = SetUpMoney(gameCount, options);
+    const MoneyState money = SetUpMoney(gameCount, options);
     const JackpotRule rule = JackpotRuleOf(options.JackpotStart);
     const std::int64_t resetJackpot = rule.ResetMillions;
-    std::int64_t jackpot = money.Jackpot;
+    std::int64_t jackpot = resetJackpot;
     std::int32_t rollovers = 0;
     const std::int32_t stopOn = options.StopOn;
     for (std::int32_t week = 1; week <= options.WeeksToPlay; ++week) {
@@ -80,10 +77,7 @@ SimulationTotals PlayTightLoop(const SimulationOptions& options, const GameGrid&
             for (std::int32_t g = 0; g < gameCount; ++g) {
                 const int matches = CommonNumbers(games[g], draws);
                 ++totals.MatchCount[matches];
-                if (matches >= 3) {
-                    money.Jackpot = jackpot;
-                    BookWin(matches, g < quickPicks, prizes, money, totals);
-                }
+                if (matches >= 3) BookWin(matches, g < quickPicks, prizes, jackpot, totals);
                 if (stopOn > 0 && matches == stopOn) return totals;
                 if (matches == 6) {
                     jackpot = resetJackpot;
@@ -100,4 +94,26 @@ SimulationTotals PlayTightLoop(const SimulationOptions& options, const GameGrid&
         if (week % 52 == 0) AddYearlyInterest(money, totals);
     }
     return totals;
+}
+
+std::int64_t PlayGeneratorSteps(const SimulationOptions& options, const GameGrid& grid,
+                                std::uint64_t seed) {
+    std::int32_t quickPicks = 0, gameCount = 0;
+    for (const GameRow& row : grid) {
+        quickPicks += row.QuickPick;
+        gameCount += row.QuickPick || !row.Cells[0].empty();
+    }
+    const std::int32_t low = options.LowNumber, high = options.HighNumber;
+    RandomSource random(seed);
+    std::uint64_t sum = 0;
+    for (std::int64_t draw = 0; draw < std::int64_t{options.WeeksToPlay} * options.DrawsPerWeek;
+         ++draw) {
+        for (int prize = 0; prize < 6; ++prize)
+            sum += random.NextWord();
+        for (std::int32_t g = 0; g <= quickPicks; ++g)
+            sum += PickMask(random, low, high, options.NumbersDrawn).low;
+        for (std::int32_t g = 0; g < gameCount; ++g)
+            sum += random.NextWord() >> 32;
+    }
+    return static_cast<std::int64_t>(sum);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "batch/concat.h"
+#include "batch/scheduler_shard.h"
 #include "core/number_box_check.h"
 #include "core/number_format.h"
 #include "core/number_reading.h"
@@ -17,7 +18,7 @@
 const char* const kBatchUsage =
     "Usage: quorvane2-batch [SETTINGS] [--seed N] [--json] [--series FILE]\n"
     "  or:  quorvane2-batch [SETTINGS] --runs N [--seed N] [--threads T] [--csv FILE] [--json]\n"
-    "  or:  quorvane2-batch [SETTINGS] --runs N --seed N --shard K/M [--csv FILE]\n"
+    "  or:  quorvane2-batch [SETTINGS] --runs N --seed N --shard K/M|auto[/M] [--csv FILE]\n"
     "  or:  quorvane2-batch [SETTINGS] [--seed N] [--runs N] [--json] --merge FILE...\n"
     "\n"
     "Plays one run of the lottery and prints its Results page, or a study of many runs and\n"
@@ -59,6 +60,9 @@ const char* const kBatchUsage =
     "  --shard K/M         plays only the runs whose index is K modulo M (0 <= K < M) and\n"
     "                      prints them as CSV for --merge, with the settings, seed and a check\n"
     "                      of the rows; needs --seed, the same on every shard\n"
+    "  --shard auto        K and M from a Slurm job array (SLURM_ARRAY_TASK_ID with\n"
+    "                      SLURM_ARRAY_TASK_COUNT, or _MIN and _MAX)\n"
+    "  --shard auto/M      K from a Kubernetes Indexed Job (JOB_COMPLETION_INDEX)\n"
     "  --merge FILE...     the summary of every shard of one study, exactly as one machine\n"
     "                      playing it prints it; the settings are the shards' (settings, --seed\n"
     "                      or --runs given as well must be theirs)\n"
@@ -254,6 +258,18 @@ std::string TakeSeries(ParsedLine& line, const Flag&, std::string_view value) {
 std::string TakeShard(ParsedLine& line, const Flag&, std::string_view value) {
     const std::size_t slash = value.find('/');
     const std::uint64_t none = UINT64_MAX;
+    if (value.substr(0, slash) == "auto") {
+        std::optional<std::int64_t> parts;
+        if (slash != std::string_view::npos) {
+            const auto given = ReadCount(value.substr(slash + 1), 1, kMostRuns);
+            if (!given) return Concat({"--shard: ", Quoted(value), " is not auto/M with M >= 1"});
+            parts = static_cast<std::int64_t>(*given);
+        }
+        auto shard = SchedulerShard(parts, ProcessEnvironment);
+        if (auto* problem = std::get_if<std::string>(&shard)) return *problem;
+        line.request.Shard = std::get<StudyShard>(shard);
+        return {};
+    }
     const std::uint64_t part = ReadCount(value.substr(0, slash), 0, kMostRuns).value_or(none);
     const std::uint64_t parts =
         slash == std::string_view::npos

@@ -6,6 +6,14 @@
 #include "core/number_reading.h"
 #include "core/window_binding.h"
 
+namespace {
+
+constexpr std::uint8_t SlotOf(std::int32_t number) {
+    return number >= 1 && number <= 99 ? static_cast<std::uint8_t>(number) : 0;
+}
+
+} // namespace
+
 GameSet BuildGameSet(WindowBinding& window, const RunBounds& bounds) {
     GameSet set;
     for (int row = 0; row < kGameRows; ++row)
@@ -29,7 +37,7 @@ GameSet BuildGameSet(WindowBinding& window, const RunBounds& bounds) {
         // must not win the jackpot on a single drawn 5. Sorted, a repeat follows its twin.
         for (std::int32_t p = 0; p < stored && p < kRowCells; ++p)
             if (p == 0 || game.Numbers[p] != game.Numbers[p - 1])
-                game.Slots[p] = FlagIndex(game.Numbers[p]);
+                game.Slots[p] = SlotOf(game.Numbers[p]);
         ++set.GameCount;
     }
     return set;
@@ -44,11 +52,4 @@ std::array<std::int32_t, kRowCells> GameNumbers(const Game& game, std::int32_t n
     for (int p = numbersDrawn; p < kRowCells; ++p)
         numbers[p] = 0;
     return numbers;
-}
-
-std::array<std::int32_t, kRowCells> QuickPickNumbers(const Game& game, std::int32_t numbersDrawn) {
-    Game picked = game;
-    for (int p = 0; p < kRowCells; ++p)
-        picked.Numbers[p] = game.Slots[p];
-    return GameNumbers(picked, numbersDrawn);
 }

@@ -6,10 +6,13 @@ MoneyState SetUpMoney(std::int32_t gameCount, const SimulationOptions& options) 
     MoneyState state;
     state.CostPerDraw = MoneyFromUnits(gameCount * Units(options.CostToPlay));
     state.Chain = ChainFromReset(options.JackpotStart);
-    state.Jackpot = state.Chain.Millions[0];
     if (options.BankInterest > 0)
         state.InterestFactor = static_cast<float>(options.BankInterest / 100.0L + 1);
     return state;
+}
+
+void RenewStaleChain(MoneyState& state, Money jackpotStart) {
+    if (state.RolloverCount == 0) state.Chain = ChainFromReset(jackpotStart);
 }
 
 std::int64_t JackpotIncrementExtended(std::int64_t jackpot, Money jackpotStart) {

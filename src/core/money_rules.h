@@ -109,10 +109,13 @@ inline JackpotChain ChainFromReset(Money jackpotStart) {
 
 struct MoneyState {
     Money CostPerDraw;              // GameCount × CostToPlay
-    std::int64_t Jackpot = 0;       // whole millions of dollars
     std::int32_t RolloverCount = 0; // roll-overs since the last reset, 0..18
     float InterestFactor = 0;       // 1 + BankInterest / 100; 0: no interest
-    JackpotChain Chain;             // Jackpot is always Chain.Millions[RolloverCount]
+    JackpotChain Chain;
+
+    // In whole millions of dollars. Looked up when a win needs it rather than stored after
+    // every game.
+    std::int64_t Jackpot() const { return Chain.Millions[RolloverCount]; }
 };
 
 MoneyState SetUpMoney(std::int32_t gameCount, const SimulationOptions& options);
@@ -127,10 +130,13 @@ inline void FollowJackpotStart(MoneyState& state, Money jackpotStart) {
     state.Chain.FromReset = false;
 }
 
+// The chain anew from a reset when the jackpot has just reset on a stale chain. Out of line,
+// so the loop tests only the flag, which a predictor learns, and not first the count, which
+// follows the random draw.
+void RenewStaleChain(MoneyState& state, Money jackpotStart);
+
 inline void SettleJackpot(MoneyState& state, Money jackpotStart) {
-    if (state.RolloverCount == 0 && !state.Chain.FromReset)
-        state.Chain = ChainFromReset(jackpotStart);
-    state.Jackpot = state.Chain.Millions[state.RolloverCount];
+    if (!state.Chain.FromReset) RenewStaleChain(state, jackpotStart);
 }
 
 // The jackpot after a game that did not end the run: reset after a 6-number match, else a
@@ -142,10 +148,29 @@ inline void ResetJackpot(MoneyState& state, Money jackpotStart) {
     SettleJackpot(state, jackpotStart);
 }
 
-inline void StepJackpot(MoneyState& state, std::int32_t rolloverDraw, Money jackpotStart) {
+inline void StepJackpotOn(MoneyState& state, bool rollsOver, Money jackpotStart) {
     FollowJackpotStart(state, jackpotStart);
-    state.RolloverCount = rolloverDraw > state.RolloverCount ? state.RolloverCount + 1 : 0;
+    // A mask, not a branch: the draw is random, and a branch on it would be mispredicted at
+    // about every fifth game.
+    state.RolloverCount = (state.RolloverCount + 1) & -static_cast<std::int32_t>(rollsOver);
     SettleJackpot(state, jackpotStart);
+}
+
+inline void StepJackpot(MoneyState& state, std::int32_t rolloverDraw, Money jackpotStart) {
+    StepJackpotOn(state, rolloverDraw > state.RolloverCount, jackpotStart);
+}
+
+// Whether the roll-over draw RandomInt(0, 18) made from this word is above the count, read
+// from the word without the multiply: it is exactly when the word's top 32 bits reach
+// ⌈(count + 1) × 2^32 / 19⌉ (2^32, out of reach, after the most roll-overs).
+inline bool RollsOverOn(std::uint64_t word, std::int32_t rolloverCount) {
+    static constexpr auto kLeastWords = [] {
+        std::array<std::uint64_t, kMostRollovers + 1> least{};
+        for (std::uint64_t k = 0; k <= kMostRollovers; ++k)
+            least[k] = ((k + 1) << 32) / 19 + (((k + 1) << 32) % 19 != 0);
+        return least;
+    }();
+    return (word >> 32) >= kLeastWords[rolloverCount];
 }
 
 inline void SpendDraw(const MoneyState& state, SimulationTotals& totals) {
@@ -156,10 +181,10 @@ inline void SpendDraw(const MoneyState& state, SimulationTotals& totals) {
 // A win of 3 to 6 matches, credited to its class and its source. Inline, as every step the
 // run takes with its money state, so that state never leaves the run's registers.
 inline void BookWin(std::int32_t matches, bool quickPick, const DrawPrizes& prizes,
-                    const MoneyState& state, SimulationTotals& totals) {
+                    std::int64_t jackpotMillions, SimulationTotals& totals) {
     Money amount;
     if (matches == 6) {
-        amount = MoneyFromUnits(state.Jackpot * 1'000'000.0L);
+        amount = MoneyFromUnits(jackpotMillions * 1'000'000.0L);
         totals.JackpotWinnings += amount;
     } else {
         const Money classPrizes[3] = {prizes.Prize3, prizes.Prize4, prizes.Prize5};

@@ -9,17 +9,32 @@ namespace {
 TEST(JackpotTest, RollsOverThreeSixTenFourteen) {
     SimulationOptions options;
     MoneyState state = SetUpMoney(1, options);
-    std::vector<std::int64_t> jackpots = {state.Jackpot};
+    std::vector<std::int64_t> jackpots = {state.Jackpot()};
     for (int i = 0; i < 3; ++i) {
         StepJackpot(state, 18, options.JackpotStart); // the highest draw always rolls over
-        jackpots.push_back(state.Jackpot);
+        jackpots.push_back(state.Jackpot());
     }
     EXPECT_EQ(jackpots, (std::vector<std::int64_t>{3, 6, 10, 14}));
     EXPECT_EQ(state.RolloverCount, 3);
 
     StepJackpot(state, 3, options.JackpotStart); // a draw not above the count resets
-    EXPECT_EQ(state.Jackpot, 3);
+    EXPECT_EQ(state.Jackpot(), 3);
     EXPECT_EQ(state.RolloverCount, 0);
+}
+
+// The roll-over read from the word's top bits against ⌊u × 19⌋ > count, at the words
+// on either side of every step of the draw and for every count.
+TEST(JackpotTest, RollOverFromTheWordAgreesWithTheDraw) {
+    for (std::uint64_t step = 0; step <= 19; ++step) {
+        const std::uint64_t edge = ((step << 32) + 18) / 19; // the least u that draws step
+        for (std::uint64_t u : {edge - 1, edge, edge + 1}) {
+            if (u >= (std::uint64_t{1} << 32)) continue;
+            const std::uint64_t word = (u << 32) | 0x9e3779b9;
+            const auto draw = static_cast<std::int32_t>((u * 19) >> 32); // RandomInt(0, 18)
+            for (std::int32_t count = 0; count <= kMostRollovers; ++count)
+                ASSERT_EQ(RollsOverOn(word, count), draw > count) << u << " " << count;
+        }
+    }
 }
 
 TEST(JackpotTest, ResetsAfterEighteenRollOvers) {
@@ -30,15 +45,15 @@ TEST(JackpotTest, ResetsAfterEighteenRollOvers) {
     EXPECT_EQ(state.RolloverCount, 18);
     StepJackpot(state, 18, options.JackpotStart);
     EXPECT_EQ(state.RolloverCount, 0);
-    EXPECT_EQ(state.Jackpot, 3);
+    EXPECT_EQ(state.Jackpot(), 3);
 }
 
 TEST(JackpotTest, StartRoundsToWholeMillionsHalfToEven) {
     SimulationOptions options;
     options.JackpotStart = Money{250};
-    EXPECT_EQ(SetUpMoney(1, options).Jackpot, 2);
+    EXPECT_EQ(SetUpMoney(1, options).Jackpot(), 2);
     options.JackpotStart = Money{350};
-    EXPECT_EQ(SetUpMoney(1, options).Jackpot, 4);
+    EXPECT_EQ(SetUpMoney(1, options).Jackpot(), 4);
 }
 
 TEST(JackpotTest, RolloverAgreesWithExtendedPrecisionEverywhere) {
@@ -59,9 +74,9 @@ TEST(JackpotTest, HugeStartStaysBelowTheCeilingAndTheWinSaturates) {
     MoneyState state = SetUpMoney(1, options);
     for (int i = 0; i < 18; ++i)
         StepJackpot(state, 18, options.JackpotStart);
-    EXPECT_EQ(state.Jackpot, kJackpotCeiling);
+    EXPECT_EQ(state.Jackpot(), kJackpotCeiling);
     SimulationTotals totals;
-    BookWin(6, false, DrawPrizes{}, state, totals);
+    BookWin(6, false, DrawPrizes{}, state.Jackpot(), totals);
     EXPECT_EQ(totals.TotalWon, kMoneyMax);
     EXPECT_EQ(totals.JackpotWinnings, kMoneyMax);
 }
@@ -92,11 +107,11 @@ TEST(BookWinTest, PaysTheDrawsPrizesAndCreditsClassAndSource) {
     SimulationOptions options;
     const MoneyState state = SetUpMoney(4, options);
     SimulationTotals totals;
-    BookWin(3, false, prizes, state, totals);
-    BookWin(3, true, prizes, state, totals);
-    BookWin(4, true, prizes, state, totals);
-    BookWin(5, false, prizes, state, totals);
-    BookWin(6, true, prizes, state, totals);
+    BookWin(3, false, prizes, state.Jackpot(), totals);
+    BookWin(3, true, prizes, state.Jackpot(), totals);
+    BookWin(4, true, prizes, state.Jackpot(), totals);
+    BookWin(5, false, prizes, state.Jackpot(), totals);
+    BookWin(6, true, prizes, state.Jackpot(), totals);
     EXPECT_EQ(totals.ClassWinnings[0], Money{900});
     EXPECT_EQ(totals.ClassWinnings[1], Money{6000});
     EXPECT_EQ(totals.ClassWinnings[2], Money{500050});

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -74,21 +77,32 @@ TEST(RandomRowTest, RefusesBoundsThatCannotMakeARow) {
     }
 }
 
-TEST(FillQuickPicksTest, GivesEachQuickPickFreshDistinctNumbers) {
-    RandomSource random(6);
-    GameSet games;
-    games.QuickPickCount = 3;
-    games.GameCount = 4;
-    games.Games[3].Numbers[0] = 9;
-    FillQuickPicks(random, {1, 49, 6}, games);
-    for (int g = 0; g < 3; ++g) {
-        const auto numbers = QuickPickNumbers(games.Games[g], 6);
+// Fills count Quick Picks of the range and checks that each holds six distinct numbers of it
+// in ascending order; returns the highest number drawn.
+template <bool Wide, std::size_t Count>
+std::int32_t FillAndCheck(RandomSource& random, const RunBounds& bounds) {
+    const RangePicker picker(bounds);
+    std::array<RangeMask<Wide>, Count> games;
+    FillQuickPicks(random, picker, std::span<RangeMask<Wide>>(games));
+    std::int32_t highest = 0;
+    for (const auto& game : games) {
+        const auto numbers = MaskNumbers(game, picker.Low);
         for (int k = 0; k < 5; ++k)
-            ASSERT_LT(numbers[k], numbers[k + 1]);
-        EXPECT_GE(numbers[0], 1);
-        EXPECT_LE(numbers[5], 49);
+            EXPECT_LT(numbers[k], numbers[k + 1]);
+        EXPECT_GE(numbers[0], bounds.LowNumber);
+        EXPECT_LE(numbers[5], bounds.HighNumber);
+        highest = std::max(highest, numbers[5]);
     }
-    EXPECT_EQ(games.Games[3].Numbers[0], 9); // a favorite game is left alone
+    EXPECT_NE(MaskNumbers(games[0], 1), MaskNumbers(games[1], 1));
+    return highest;
+}
+
+// In a narrow range (one word) and in the widest (two words), where the numbers above the
+// 64th are drawn too.
+TEST(FillQuickPicksTest, GivesEachQuickPickFreshDistinctNumbersOfTheRange) {
+    RandomSource random(6);
+    FillAndCheck<false, 3>(random, {1, 49, 6});
+    EXPECT_GT((FillAndCheck<true, 200>(random, {1, 99, 6})), 65);
 }
 
 } // namespace

@@ -39,10 +39,10 @@ TEST(RulePropertiesTest, RollOverChainLengthsFollowTheirShares) {
 TEST(RulePropertiesTest, JackpotOfThreeMillionRollsOverAsTheLotteryAnnouncesIt) {
     SimulationOptions options;
     MoneyState state = SetUpMoney(1, options);
-    std::vector<std::int64_t> jackpots = {state.Jackpot};
+    std::vector<std::int64_t> jackpots = {state.Jackpot()};
     for (int i = 0; i < 6; ++i) {
         StepJackpot(state, 18, options.JackpotStart);
-        jackpots.push_back(state.Jackpot);
+        jackpots.push_back(state.Jackpot());
     }
     EXPECT_EQ(jackpots, (std::vector<std::int64_t>{3, 6, 10, 14, 19, 24, 30}));
 }
@@ -50,12 +50,12 @@ TEST(RulePropertiesTest, JackpotOfThreeMillionRollsOverAsTheLotteryAnnouncesIt) 
 // The run refills before every draw, so the same game differs from one draw to the next.
 TEST(RulePropertiesTest, AQuickPickDiffersBetweenTwoDrawsOfAWeek) {
     RandomSource random(5);
-    GameSet games;
-    games.QuickPickCount = games.GameCount = 1;
-    FillQuickPicks(random, {1, 53, 6}, games);
-    const auto firstDraw = QuickPickNumbers(games.Games[0], 6);
-    FillQuickPicks(random, {1, 53, 6}, games);
-    EXPECT_NE(QuickPickNumbers(games.Games[0], 6), firstDraw);
+    const RangePicker picker({1, 53, 6});
+    RangeMask<false> game;
+    FillQuickPicks(random, picker, std::span(&game, 1));
+    const RangeMask<false> firstDraw = game;
+    FillQuickPicks(random, picker, std::span(&game, 1));
+    EXPECT_NE(MaskNumbers(game, 1), MaskNumbers(firstDraw, 1));
 }
 
 } // namespace

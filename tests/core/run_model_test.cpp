@@ -23,7 +23,16 @@ public:
     }
 };
 
-void ExpectRunMatchesModel(const ModelRun& run) {
+// Every build of the run's loop that this processor can run: the baseline always, popcnt
+// and BMI2 where they are there.
+std::vector<InstructionSet> BuildsHere() {
+    std::vector<InstructionSet> builds = {InstructionSet::Baseline};
+    if (ProcessorInstructionSet() != InstructionSet::Baseline)
+        builds.push_back(ProcessorInstructionSet());
+    return builds;
+}
+
+void ExpectRunMatchesModel(const ModelRun& run, InstructionSet instructions) {
     StoppingBinding window;
     SimulationOptions options = run.Options;
     window.Grid = run.Grid;
@@ -31,7 +40,7 @@ void ExpectRunMatchesModel(const ModelRun& run) {
     window.Run = &run;
     RandomSource random(run.Seed);
     SimulationTotals totals;
-    ASSERT_TRUE(RunSimulation(options, totals, window, random));
+    ASSERT_TRUE(RunSimulation(options, totals, window, random, instructions));
     const ModelOutcome model = PlayModelRun(run);
 
     EXPECT_EQ(totals.Years, model.Years);
@@ -140,16 +149,26 @@ std::vector<NamedRun> NamedRuns() {
         {"starting jackpot edited during the run", Make(1, 8, 6, 3, 200, 0, 2, {small})});
     runs.back().run.EditJackpotAfterGame = 500;
     runs.back().run.EditedJackpotStart = Money{2'350};
+    // The masks take one word up to 64 numbers in the range and two beyond.
+    runs.push_back({"64 numbers, the most of one word", Make(1, 64, 6, 7, 300, 0, 5, {classic})});
+    runs.push_back({"65 numbers, the fewest of two words",
+                    Make(2, 66, 6, 7, 300, 0, 5, {{"66", "65", "64", "02", "33", "40"}})});
+    runs.push_back({"the widest range, 1 to 99",
+                    Make(1, 99, 6, 7, 300, 0, 5, {{"99", "98", "97", "70", "65", "64"}})});
+    runs.push_back({"the widest range, one number, stop on 1 by a quick pick",
+                    Make(1, 99, 1, 7, 300, 1, 3, {{"99", "", "", "", "", ""}})});
     runs.push_back({"negative interest gives none", Make(1, 53, 6, 2, 210, 0, 1, {classic})});
     runs.back().run.Options.BankInterest = -3;
     return runs;
 }
 
 TEST(RunModelTest, NamedRunsAgree) {
-    for (const NamedRun& named : NamedRuns()) {
-        SCOPED_TRACE(named.name);
-        ExpectRunMatchesModel(named.run);
-    }
+    for (InstructionSet instructions : BuildsHere())
+        for (const NamedRun& named : NamedRuns()) {
+            SCOPED_TRACE(named.name);
+            SCOPED_TRACE(instructions == InstructionSet::Baseline ? "baseline" : "popcnt and BMI2");
+            ExpectRunMatchesModel(named.run, instructions);
+        }
 }
 
 // A random row of the grid: a quick pick, or six cells of whole numbers in and out of the
@@ -214,7 +233,8 @@ TEST(RunModelTest, RandomRunsAgree) {
     for (int i = 0; i < 400; ++i) {
         const ModelRun run = RandomRun(pick);
         SCOPED_TRACE(Describe(run));
-        ExpectRunMatchesModel(run);
+        for (InstructionSet instructions : BuildsHere())
+            ExpectRunMatchesModel(run, instructions);
         if (HasFailure()) break;
     }
 }

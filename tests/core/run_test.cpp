@@ -7,6 +7,7 @@
 
 #include "core/game_set.h"
 #include "core/memory_binding.h"
+#include "core/range_mask.h"
 
 namespace {
 
@@ -221,15 +222,18 @@ TEST_F(RunFixture, StoredNumbersOutsideTheRangeNeverMatchAndRepeatsMatchOnce) {
     window.Grid[2].Cells = {"03", "60", "50", "", "", "07"};
     const GameSet games = BuildGameSet(window, {1, 53, 5});
     ASSERT_EQ(games.GameCount, 2); // row 2 holds only four numbers
-    DrawTable draw;
+    RangeMask<false> draw;
     for (int number : {3, 7, 50, 51, 52})
-        draw.Flags[number] = 1;
-    EXPECT_EQ(CountMatches(games.Games[0], draw), 1); // 7, stored twice
-    EXPECT_EQ(CountMatches(games.Games[1], draw), 2); // 3 and 7
+        draw.Add(static_cast<std::uint32_t>(number - 1));
+    auto matches = [&draw](const GameSet& set, int g, const RunBounds& bounds) {
+        return CommonNumbers<false>(GameMask<false>(set.Games[g], bounds), draw);
+    };
+    EXPECT_EQ(matches(games, 0, {1, 53, 5}), 1); // 7, stored twice
+    EXPECT_EQ(matches(games, 1, {1, 53, 5}), 2); // 3 and 7
     EXPECT_EQ(GameNumbers(games.Games[1], 5), (std::array<std::int32_t, 6>{3, 7, 7, 99, 150, 0}));
 
     const GameSet threes = BuildGameSet(window, {1, 53, 3});
-    EXPECT_EQ(CountMatches(threes.Games[2], draw), 2); // 60 is never drawn
+    EXPECT_EQ(matches(threes, 2, {1, 53, 3}), 2); // 60 is never drawn
 }
 
 TEST_F(RunFixture, SameSeedSameRun) {
