@@ -123,7 +123,8 @@ bool IsWholeNumber(std::string_view text) {
     return reading.end > 0 && reading.end == number.size();
 }
 
-// A count in decimal digits only, within low..high.
+} // namespace
+
 std::optional<std::uint64_t> ReadCount(std::string_view text, std::uint64_t low,
                                        std::uint64_t high) {
     const std::string_view digits = Trimmed(text);
@@ -134,6 +135,8 @@ std::optional<std::uint64_t> ReadCount(std::string_view text, std::uint64_t low,
         return std::nullopt;
     return count;
 }
+
+namespace {
 
 // A comma separates thousands only in front of a group of exactly three digits ("1,000",
 // "$2,500.00"); anywhere else it is a mistake the runner names, where the window's boxes read

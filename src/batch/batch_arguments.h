@@ -37,6 +37,10 @@ struct BatchRequest {
 
 BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments);
 
+// A count in decimal digits only, blanks around it allowed, within low..high.
+std::optional<std::uint64_t> ReadCount(std::string_view text, std::uint64_t low,
+                                       std::uint64_t high);
+
 // The most runs a study plays; it keeps 16 to 20 bytes a run for its percentiles.
 inline constexpr std::int64_t kMostRuns = 10'000'000;
 

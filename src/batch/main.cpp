@@ -16,6 +16,7 @@
 #include "batch/failure.h"
 #include "batch/interruption.h"
 #include "batch/progress_binding.h"
+#include "batch/rules_command.h"
 #include "batch/series_csv.h"
 #include "batch/settings_arguments.h"
 #include "batch/study_command.h"
@@ -77,6 +78,15 @@ int main(int argc, char** argv) {
     if (request.Help) {
         std::cout << kBatchUsage;
         return Finished(0);
+    }
+    if (AsksForRules(arguments)) {
+        RulesRequest rules = ParseRulesArguments(arguments);
+        if (!rules.Error.empty()) {
+            Fail(Concat({rules.Error, " (see quorvane2-batch --help)"}));
+            return kUsageExitStatus;
+        }
+        StopOnInterruption();
+        return Finished(PlayRulesCommand(rules, FreshSeed()));
     }
     if (!request.Error.empty()) {
         Fail(Concat({request.Error, " (see quorvane2-batch --help)"}));

@@ -1,0 +1,123 @@
+#include "batch/rules_output.h"
+
+#include "batch/concat.h"
+#include "batch/json_text.h"
+#include "batch/rules_file.h"
+#include "batch/rules_presets.h"
+#include "core/number_format.h"
+#include "core/tier_odds.h"
+
+namespace {
+
+std::string Cents(Money amount) {
+    return IsSaturated(amount) ? "null" : std::to_string(amount.hundredths);
+}
+
+std::string PrizeText(const RulesTier& tier) {
+    switch (tier.Kind) {
+    case PrizeKind::Fixed: return Concat({"pays ", FormatMoney(tier.Amount)});
+    case PrizeKind::Pool:
+        return Concat(
+            {"shares a pool of ", FormatNumber(tier.PoolShare * 100, "0.######"), "% of sales"});
+    case PrizeKind::Jackpot: return "shares the jackpot";
+    }
+    return {};
+}
+
+long double Years(const RulesRunReport& report) {
+    return static_cast<long double>(report.Totals.Draws) / report.Rules.DrawsPerWeek / 52;
+}
+
+std::string ExpectedCaption(const RulesRunReport& report) {
+    if (report.Run.StopTier < 0) return "Expected back per $1.00";
+    return Concat({"Expected back per $1.00 if every week is played (--stop-on ",
+                   report.Rules.Tiers[static_cast<std::size_t>(report.Run.StopTier)].Name,
+                   " may end the run sooner)"});
+}
+
+std::string ReturnText(const RulesTotals& totals) {
+    if (totals.TotalSpent.hundredths == 0) return FormatMoney(Money{});
+    return FormatMoney(MoneyFromUnits(Units(totals.TotalWon) / Units(totals.TotalSpent)));
+}
+
+} // namespace
+
+std::string OddsText(long double chance) {
+    return chance > 0 ? Concat({"1 in ", FormatNumber(1 / chance, "#,.00")}) : "never";
+}
+
+std::string RulesResultsText(const RulesRunReport& report) {
+    const LotteryRules& rules = report.Rules;
+    const RulesTotals& totals = report.Totals;
+    const std::vector<long double> odds = TierOdds(rules);
+    std::string out = SeedLine(report.Identity.Seed) + SettingsLine(report.Identity.Settings);
+    out += Line("lottery", rules.Name, Concat({"Source: ", rules.Source}));
+    out += Line("draws", FormatNumber(static_cast<long double>(totals.Draws), "#,"), "Draws");
+    out += Line("years", FormatNumber(Years(report), "#,0.0"), "Time in Years");
+    for (std::size_t t = 0; t < rules.Tiers.size(); ++t)
+        out += Line(Concat({"tier:", rules.Tiers[t].Name}),
+                    FormatNumber(static_cast<long double>(totals.TierHits[t]), "#,"),
+                    Concat({"Hits; ", OddsText(odds[t]), "; ", PrizeText(rules.Tiers[t]), "; won ",
+                            FormatMoney(totals.TierWon[t])}));
+    out += Line("odds", OddsText(AnyTierOdds(rules)), "Odds of winning anything with a ticket");
+    out += Line("favorites_won", FormatMoney(totals.FavouritesWon), "Your Favorites Won");
+    out += Line("quick_picks_won", FormatMoney(totals.QuickPicksWon), "Quick Picks Won");
+    out += Line("won", FormatMoney(totals.TotalWon), "Total Won");
+    out += Line("spent", FormatMoney(totals.TotalSpent), "Total Dollars Spent");
+    out += Line("return", ReturnText(totals), "Back per $1.00 spent");
+    out += Line("jackpot", FormatMoney(totals.Jackpot), "The jackpot of the next draw");
+    out += Line("expected", FormatMoney(MoneyFromUnits(report.Expected.value_or(0))),
+                ExpectedCaption(report));
+    if (totals.ReachedTarget)
+        out += Concat({"message\tSuccess!\tYou have hit your target goal of ",
+                       rules.Tiers[static_cast<std::size_t>(report.Run.StopTier)].Name,
+                       "\tIt required only ", FormatNumber(Years(report), "0,.0"), " years!\n"});
+    if (totals.Stopped)
+        out += "message\tOperation Interrupted\tSimulation stopped prior to completion.\t\n";
+    return out;
+}
+
+std::string RulesResultsJson(const RulesRunReport& report) {
+    const LotteryRules& rules = report.Rules;
+    const RulesTotals& totals = report.Totals;
+    const std::vector<long double> odds = TierOdds(rules);
+    std::vector<std::string> tiers;
+    for (std::size_t t = 0; t < rules.Tiers.size(); ++t)
+        tiers.push_back(JsonObject()
+                            .Field("Name", JsonString(rules.Tiers[t].Name))
+                            .Field("Probability", JsonNumber(odds[t]))
+                            .Field("Hits", JsonCount(totals.TierHits[t]))
+                            .Field("Won", Cents(totals.TierWon[t]))
+                            .Text());
+    JsonObject json;
+    json.Field("Seed", JsonString(std::to_string(report.Identity.Seed)))
+        .Field("Settings", JsonString(report.Identity.Settings))
+        .Field("Lottery", JsonString(rules.Name))
+        .Field("Source", JsonString(rules.Source))
+        .Field("MoneyUnit", JsonString("cents"))
+        .Field("DrawCount", JsonCount(totals.Draws))
+        .Field("Years", JsonNumber(Years(report)))
+        .Field("Tickets", JsonCount(totals.Tickets))
+        .Field("Tiers", JsonArray(tiers, [](const std::string& tier) { return tier; }))
+        .Field("AnyTierProbability", JsonNumber(AnyTierOdds(rules)))
+        .Field("FavoritesWon", Cents(totals.FavouritesWon))
+        .Field("QuickPicksWon", Cents(totals.QuickPicksWon))
+        .Field("TotalWon", Cents(totals.TotalWon))
+        .Field("TotalSpent", Cents(totals.TotalSpent))
+        .Field("NextJackpot", Cents(totals.Jackpot))
+        .Field("ReachedTarget", totals.ReachedTarget ? "true" : "false")
+        .Field("Interrupted", totals.Stopped ? "true" : "false")
+        .Field("ExpectedReturnPerDollar", report.Expected ? JsonNumber(*report.Expected) : "null")
+        .Field("ExpectedReturnAssumesEveryWeek", report.Run.StopTier >= 0 ? "true" : "false");
+    return json.Text() + "\n";
+}
+
+std::string RulesListText() {
+    std::string out;
+    for (const RulesPreset& preset : InstalledRules()) {
+        const RulesReading reading = ReadRulesFile(preset.Path);
+        out += reading.Rules ? Line(preset.Name, reading.Rules->Name, reading.Rules->Source)
+                             : Line(preset.Name, "unreadable", reading.Error);
+    }
+    return out;
+}
