@@ -1,0 +1,48 @@
+#!/bin/sh
+# The runner's rules runs as a user meets them: the presets listed and played, a replay byte
+# for byte, a bad file or option refused in one line with status 2, and the presets found by
+# an installed runner.
+#   rules_cli_test.sh BATCH_RUNNER CMAKE BUILD_FOLDER
+set -eu
+batch=$1 cmake=$2 build=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "$*"; exit 1; }
+
+[ "$("$batch" --list-rules | cut -f1 | tr '\n' ' ')" = "5-of-50+2-of-12 5-of-69+1-of-26 6-of-49+bonus " ] ||
+    fail "--list-rules does not list the three presets"
+
+"$batch" --rules 5-of-69+1-of-26 --game 3,14,15,27,59+8 --game QP --weeks 52 >"$work/first"
+grep -q '^tier:5+1	[0-9]*	Hits; 1 in 292,201,338.00;' "$work/first" || fail "no jackpot tier line"
+grep -q '^odds	1 in 24.87	' "$work/first" || fail "no overall odds"
+seed=$(sed -n 's/^seed	\([0-9]*\)	.*/\1/p' "$work/first")
+settings=$(sed -n 's/^settings	\([^	]*\)	.*/\1/p' "$work/first")
+# shellcheck disable=SC2086
+"$batch" $settings --seed "$seed" >"$work/again"
+cmp -s "$work/first" "$work/again" || fail "the seed and settings lines do not replay the run"
+
+"$batch" --rules 6-of-49+bonus --game 1,2,3,4,5,6 --weeks 10 --seed 1 --json >"$work/json"
+grep -q '"Tiers":\[{"Name":"6+\*","Probability":7.15112' "$work/json" || fail "no Tiers in JSON"
+
+"$batch" --rules 5-of-50+2-of-12 --game QP --stop-on 2+0 --weeks 100000 --seed 3 >"$work/stop"
+grep -q '^message	Success!	You have hit your target goal of 2+0' "$work/stop" || fail "--stop-on did not stop"
+
+printf '[Lottery]\nName=x\nTicketPrice=1.00\nDrawsPerWeek=2\nTicketsPerDraw=9\n[Drums]\nDrum=7 of 1-6\n' >"$work/bad.ini"
+refused() {
+    status=0
+    "$batch" "$@" >/dev/null 2>"$work/error" || status=$?
+    [ "$status" -eq 2 ] && [ "$(wc -l <"$work/error")" -eq 1 ] || fail "not refused in one line: $*"
+}
+refused --rules "$work/bad.ini" --game QP
+grep -q "bad.ini:7: draws 7 numbers of the 6 in 1-6" "$work/error" || fail "the fault's line is not named"
+refused --rules no-such-lottery --game QP
+refused --rules 5-of-69+1-of-26 --game QP --runs 10
+refused --rules 5-of-69+1-of-26 --game QP --cost 3
+refused --rules 5-of-69+1-of-26 --game QP --stop-on 6
+refused --rules 5-of-69+1-of-26 --game 1,2,3,4,5
+
+for part in src/batch resources/rules; do
+    DESTDIR=$work/stage "$cmake" --install "$build/$part" --prefix /usr >/dev/null
+done
+[ "$("$work/stage/usr/bin/quorvane2-batch" --list-rules | wc -l)" -eq 3 ] ||
+    fail "the installed runner does not find its presets"
