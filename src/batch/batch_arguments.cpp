@@ -176,7 +176,7 @@ bool CommasGroupThousands(std::string_view text) {
             return at < text.size() && text[at] >= '0' && text[at] <= '9';
         };
         if (comma == 0 || !digit(comma - 1) || !digit(comma + 1) || !digit(comma + 2) ||
-            !digit(comma + 3) || digit(comma + 4))
+            !digit(comma + 3) || digit(comma + 4) || text.find('.') < comma)
             return false;
     }
     const std::size_t first = text.find_first_of("0123456789");

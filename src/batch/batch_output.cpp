@@ -69,7 +69,8 @@ std::string Cents(Money amount) {
 } // namespace
 
 std::string ExpectedReturnText(const RunExpectation& expectation) {
-    return FormatMoney(MoneyFromUnits(expectation.ReturnPerDollar.value_or(0)));
+    return expectation.ReturnPerDollar ? FormatMoney(MoneyFromUnits(*expectation.ReturnPerDollar))
+                                       : "none: nothing is spent";
 }
 
 std::string ExpectedReturnCaption(const RunExpectation& expectation) {

@@ -30,8 +30,8 @@ std::string ResultsText(const MemoryBinding& window, const RunExpectation& expec
 std::string ResultsJson(const SimulationTotals& totals, const std::optional<OkBoxRecord>& message,
                         const RunExpectation& expectation, const RunIdentity& identity);
 
-// "$0.47": the expected return as the Results page writes money; $0.00 when nothing is spent,
-// as the page shows then.
+// "$0.47": the expected return as the Results page writes money; when nothing is spent there
+// is none, and the text says so.
 std::string ExpectedReturnText(const RunExpectation& expectation);
 // "Expected back per $1.00", and what the figure assumes when --stop-on may end the run.
 std::string ExpectedReturnCaption(const RunExpectation& expectation);

@@ -235,8 +235,8 @@ std::string StudyText(const StudySummary& s) {
                     mean ? Count(s.ExpectedMatchCount[m]) : std::string(kNoRuns),
                     Concat({n, "-number matches per run, expected"}));
     }
-    out += Line("expected", Dollars(s.ExpectedReturnPerDollar.value_or(0)),
-                ExpectedReturnCaption({{}, s.ExpectedReturnPerDollar, s.StopOn}));
+    const RunExpectation expectation{{}, s.ExpectedReturnPerDollar, s.StopOn};
+    out += Line("expected", ExpectedReturnText(expectation), ExpectedReturnCaption(expectation));
     if (s.Runs < s.Requested)
         out += Line("interrupted",
                     Concat({FormatNumber(s.Runs, "#,"), " of ", FormatNumber(s.Requested, "#,")}),

@@ -136,6 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--game", "QP", "--weeks", "1,0000"},
                 "--weeks: \"1,0000\" has a comma that does not group thousands (write 2.5 or "
                 "2,500)"},
+        BadCase{"CommaAfterThePoint",
+                {"--game", "QP", "--cost", "1,234.5,678"},
+                "--cost: \"1,234.5,678\" has a comma that does not group thousands (write 2.5 or "
+                "2,500)"},
         BadCase{"LeadingGroupOfFour",
                 {"--game", "QP", "--weeks", "1000,000"},
                 "--weeks: \"1000,000\" has a comma that does not group thousands (write 2.5 or "

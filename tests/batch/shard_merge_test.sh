@@ -1,13 +1,15 @@
 #!/bin/sh
 # Three machines each playing a shard of a study, merged, print exactly what one machine
-# playing the whole study prints, in text and in JSON.
+# playing the whole study prints, in text and in JSON, on any number of threads.
 batch=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 study="--runs 60 --seed 42 --weeks 500 --high 40 --stop-on 5 --game QP --game 1,2,3,4,5,6"
 
 for form in "" --json; do
-    "$batch" $study $form >"$dir/whole" || exit 1
+    "$batch" $study $form --threads 1 >"$dir/whole" || exit 1
+    "$batch" $study $form --threads 3 >"$dir/threads" || exit 1
+    cmp "$dir/whole" "$dir/threads" || { echo "another number of threads"; exit 1; }
     for k in 0 1 2; do
         "$batch" $study --shard $k/3 >"$dir/shard$k.csv" || exit 1
     done

@@ -315,7 +315,8 @@ TEST(StudySummaryTest, TextAndJsonCarryEveryFigure) {
           "error)\n",
           "years.p99\t10.0\tYears to the target, 99th percentile\n",
           "matches3\t0.500 ± 0.050\t3-number matches per run, mean (± one standard error)\n",
-          "expected\t$0.00\tExpected back per $1.00 if every week is played (--stop-on 6 may end "
+          "expected\tnone: nothing is spent\tExpected back per $1.00 if every week is played "
+          "(--stop-on 6 may end "
           "the run sooner)\n",
           "interrupted\t100 of 120\tRuns completed before Ctrl-C\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
