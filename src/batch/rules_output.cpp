@@ -5,6 +5,7 @@
 #include "batch/rules_file.h"
 #include "batch/rules_presets.h"
 #include "core/number_format.h"
+#include "core/rules_expectation.h"
 #include "core/tier_odds.h"
 
 namespace {
@@ -68,6 +69,8 @@ std::string RulesResultsText(const RulesRunReport& report) {
     out += Line("jackpot", FormatMoney(totals.Jackpot), "The jackpot of the next draw");
     out += Line("expected", FormatMoney(MoneyFromUnits(report.Expected.value_or(0))),
                 ExpectedCaption(report));
+    out += Line("expected_at_start", FormatMoney(MoneyFromUnits(ExpectedReturnAtStart(rules))),
+                "Expected back per $1.00 of a ticket in a draw whose jackpot is at its start");
     if (totals.ReachedTarget)
         out += Concat({"message\tSuccess!\tYou have hit your target goal of ",
                        rules.Tiers[static_cast<std::size_t>(report.Run.StopTier)].Name,
@@ -108,7 +111,8 @@ std::string RulesResultsJson(const RulesRunReport& report) {
         .Field("ReachedTarget", totals.ReachedTarget ? "true" : "false")
         .Field("Interrupted", totals.Stopped ? "true" : "false")
         .Field("ExpectedReturnPerDollar", report.Expected ? JsonNumber(*report.Expected) : "null")
-        .Field("ExpectedReturnAssumesEveryWeek", report.Run.StopTier >= 0 ? "true" : "false");
+        .Field("ExpectedReturnAssumesEveryWeek", report.Run.StopTier >= 0 ? "true" : "false")
+        .Field("ExpectedReturnAtStart", JsonNumber(ExpectedReturnAtStart(rules)));
     return json.Text() + "\n";
 }
 

@@ -20,6 +20,25 @@ long double ExpectedFixedAndPoolPrize(const LotteryRules& rules) {
     return prize;
 }
 
+namespace {
+
+// What one ticket's chance of the jackpot is worth for each cent in it: the chance, times the
+// expected share against a Poisson count of other winners, (1 - e^-m) / m.
+long double JackpotWorthPerCent(const LotteryRules& rules, long double chance) {
+    const long double others = OtherWinnersMean(rules, chance);
+    return chance * (others > 0 ? -std::expm1(-others) / others : 1);
+}
+
+} // namespace
+
+long double ExpectedReturnAtStart(const LotteryRules& rules) {
+    long double prize = ExpectedFixedAndPoolPrize(rules);
+    if (const int jackpot = JackpotTier(rules); jackpot >= 0)
+        prize += JackpotWorthPerCent(rules, TierOdds(rules)[static_cast<std::size_t>(jackpot)]) *
+                 static_cast<long double>(rules.JackpotStart.hundredths);
+    return prize / static_cast<long double>(rules.TicketPrice.hundredths);
+}
+
 std::optional<long double> ExpectedRulesReturn(const LotteryRules& rules,
                                                const RulesTickets& tickets, std::int64_t weeks) {
     const std::int64_t perDraw = tickets.Favourites + tickets.QuickPicks;
@@ -33,7 +52,6 @@ std::optional<long double> ExpectedRulesReturn(const LotteryRules& rules,
     if (jackpot >= 0) {
         const long double chance = TierOdds(rules)[static_cast<std::size_t>(jackpot)];
         const long double others = OtherWinnersMean(rules, chance);
-        const long double sharePerJackpot = others > 0 ? -std::expm1(-others) / others : 1;
         // The chance that the jackpot survives a draw: no game of the player's and no one else
         // hits it.
         const long double playerMisses =
@@ -55,7 +73,7 @@ std::optional<long double> ExpectedRulesReturn(const LotteryRules& rules,
             }
             expectedJackpot = next;
         }
-        won += static_cast<long double>(perDraw) * chance * sharePerJackpot * sum;
+        won += static_cast<long double>(perDraw) * JackpotWorthPerCent(rules, chance) * sum;
     }
     return won / spent;
 }

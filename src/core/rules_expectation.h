@@ -22,5 +22,8 @@ struct RulesTickets {
 std::optional<long double> ExpectedRulesReturn(const LotteryRules& rules,
                                                const RulesTickets& tickets, std::int64_t weeks);
 
-// One ticket's expected prize in one draw, the jackpot left out.
+// One ticket's expected money back per dollar in a draw whose jackpot is at its start.
+long double ExpectedReturnAtStart(const LotteryRules& rules);
+
+// One ticket's expected prize in one draw, in cents, the jackpot left out.
 long double ExpectedFixedAndPoolPrize(const LotteryRules& rules);
