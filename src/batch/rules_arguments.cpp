@@ -106,9 +106,9 @@ RulesRequest ParseRulesArguments(std::span<const std::string_view> arguments) {
         if (std::ranges::find(kRulesFlags, name) == std::end(kRulesFlags)) {
             request.Error =
                 name.starts_with("--")
-                    ? Concat(
-                          {name, ": not with --rules; the rules file sets the lottery, and a rules "
-                                 "run takes --game, --weeks, --seed, --stop-on and --json"})
+                    ? Concat({name,
+                              ": not with --rules; the rules file sets the lottery, and a rules "
+                              "run takes --game, --weeks, --seed, --stop-on and --json"})
                     : Concat({"unknown option ", Quoted(name)});
             return request;
         }

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <vector>
 
+#include "batch/batch_arguments.h"
 #include "batch/concat.h"
 #include "core/tier_odds.h"
 #include "platform/profile_lines.h"
@@ -15,7 +16,8 @@ namespace {
 
 // Far beyond any lottery, and small enough that a draw's sales in cents fit 64 bits.
 constexpr std::int64_t kMostTickets = 1'000'000'000;
-constexpr long double kMostAmount = 10'000'000'000; // ten billion, in the lottery's money
+// The largest prize or jackpot start: the runner's largest starting jackpot.
+constexpr long double kMostAmount = kMostJackpotMillions * 1'000'000;
 
 bool SameWord(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
@@ -141,7 +143,7 @@ private:
         static constexpr Key kKeys[] = {
             {"Name", "a name"},
             {"Source", "where the prize table comes from"},
-            {"TicketPrice", "an amount above 0, to the cent (2.00)"},
+            {"TicketPrice", "an amount above 0 and up to 1000000, to the cent (2.00)"},
             {"DrawsPerWeek", "a whole number of draws from 1 to 7"},
             {"TicketsPerDraw", "a whole number of tickets from 0 to 1000000000"},
             {"JackpotStart", "an amount, to the cent"},
@@ -162,7 +164,7 @@ private:
             rules_.Source = value;
         else if (name == "TicketPrice") {
             const auto price = Amount(value);
-            read = price && price->hundredths > 0;
+            read = price && price->hundredths > 0 && Units(*price) <= kMostCostDollars;
             if (read) rules_.TicketPrice = *price;
         } else if (name == "DrawsPerWeek") {
             const auto draws = WholeNumber(value, 1, 7);

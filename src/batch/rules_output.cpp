@@ -5,6 +5,7 @@
 #include "batch/rules_file.h"
 #include "batch/rules_presets.h"
 #include "core/number_format.h"
+#include "core/results.h"
 #include "core/rules_expectation.h"
 #include "core/tier_odds.h"
 
@@ -38,6 +39,7 @@ std::string ExpectedCaption(const RulesRunReport& report) {
 
 std::string ReturnText(const RulesTotals& totals) {
     if (totals.TotalSpent.hundredths == 0) return FormatMoney(Money{});
+    if (IsSaturated(totals.TotalWon) || IsSaturated(totals.TotalSpent)) return MoneyText(kMoneyMax);
     return FormatMoney(MoneyFromUnits(Units(totals.TotalWon) / Units(totals.TotalSpent)));
 }
 
@@ -59,14 +61,14 @@ std::string RulesResultsText(const RulesRunReport& report) {
         out += Line(Concat({"tier:", rules.Tiers[t].Name}),
                     FormatNumber(static_cast<long double>(totals.TierHits[t]), "#,"),
                     Concat({"Hits; ", OddsText(odds[t]), "; ", PrizeText(rules.Tiers[t]), "; won ",
-                            FormatMoney(totals.TierWon[t])}));
+                            MoneyText(totals.TierWon[t])}));
     out += Line("odds", OddsText(AnyTierOdds(rules)), "Odds of winning anything with a ticket");
-    out += Line("favorites_won", FormatMoney(totals.FavouritesWon), "Your Favorites Won");
-    out += Line("quick_picks_won", FormatMoney(totals.QuickPicksWon), "Quick Picks Won");
-    out += Line("won", FormatMoney(totals.TotalWon), "Total Won");
-    out += Line("spent", FormatMoney(totals.TotalSpent), "Total Dollars Spent");
+    out += Line("favorites_won", MoneyText(totals.FavouritesWon), "Your Favorites Won");
+    out += Line("quick_picks_won", MoneyText(totals.QuickPicksWon), "Quick Picks Won");
+    out += Line("won", MoneyText(totals.TotalWon), "Total Won");
+    out += Line("spent", MoneyText(totals.TotalSpent), "Total Dollars Spent");
     out += Line("return", ReturnText(totals), "Back per $1.00 spent");
-    out += Line("jackpot", FormatMoney(totals.Jackpot), "The jackpot of the next draw");
+    out += Line("jackpot", MoneyText(totals.Jackpot), "The jackpot of the next draw");
     out += Line("expected", FormatMoney(MoneyFromUnits(report.Expected.value_or(0))),
                 ExpectedCaption(report));
     out += Line("expected_at_start", FormatMoney(MoneyFromUnits(ExpectedReturnAtStart(rules))),

@@ -6,11 +6,6 @@ namespace {
 
 constexpr std::string_view kTooBig = "Number too big";
 
-// A saturated total is no longer the true amount, so it is never shown as one.
-std::string MoneyText(Money amount) {
-    return IsSaturated(amount) ? std::string(kTooBig) : FormatMoney(amount);
-}
-
 std::string CountText(long double count) {
     return FormatNumber(count, "#,");
 }
@@ -22,6 +17,10 @@ std::string BandText(Money balance, std::int64_t unit, std::string_view word) {
 }
 
 } // namespace
+
+std::string MoneyText(Money amount) {
+    return IsSaturated(amount) ? std::string(kTooBig) : FormatMoney(amount);
+}
 
 std::string CostLine(Money costToPlay) {
     return "For every " + MoneyText(costToPlay) + " you spent, you got back:";

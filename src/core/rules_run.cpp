@@ -121,7 +121,9 @@ RulesTotals PlayRulesRun(const LotteryRules& rules, const RulesRunSettings& sett
                 if (payment.kind != PrizeKind::Fixed) {
                     const Money pot =
                         payment.kind == PrizeKind::Jackpot ? totals.Jackpot : payment.amount;
-                    prize = Money{pot.hundredths / (1 + PoissonCount(random, payment.otherMean))};
+                    // A jackpot grown past what Money holds is no longer an amount to share.
+                    const std::int64_t winners = 1 + PoissonCount(random, payment.otherMean);
+                    prize = IsSaturated(pot) ? pot : Money{pot.hundredths / winners};
                     jackpotWon = jackpotWon || payment.kind == PrizeKind::Jackpot;
                 }
                 const auto t = static_cast<std::size_t>(tier);

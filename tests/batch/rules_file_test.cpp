@@ -144,7 +144,9 @@ TEST(RulesFileTest, EachFaultIsOneLineNamingItsLine) {
         EXPECT_EQ(reading.Error, bad.error) << bad.name;
     }
     const RulesReading price = ReadRulesText("f.ini", "[Lottery]\nTicketPrice=-2\n");
-    EXPECT_EQ(price.Error, "f.ini:2: TicketPrice=-2 is not an amount above 0, to the cent (2.00)");
+    EXPECT_EQ(
+        price.Error,
+        "f.ini:2: TicketPrice=-2 is not an amount above 0 and up to 1000000, to the cent (2.00)");
 }
 
 TEST(RulesFileTest, GamesOfTheRules) {
