@@ -38,6 +38,7 @@ LotteryRules TwoDrums() {
 // One drum and a bonus ball drawn from the balls it left.
 LotteryRules WithBonus() {
     LotteryRules rules = TwoDrums();
+    rules.Name = "4 of 10 + bonus";
     rules.Drums = {{1, 10, 4, -1}, {1, 10, 1, 0}};
     rules.Tiers = {Tier("4+*", {4, kAnyMatches}, PrizeKind::Jackpot),
                    Tier("3+1", {3, 1}, PrizeKind::Pool, 0, 0.05L),
@@ -84,31 +85,26 @@ std::vector<long double> OddsByEnumeration(bool bonus, const std::function<int(i
     return hits;
 }
 
-TEST(RulesOddsTest, TwoDrumsMatchEveryDrawEnumerated) {
-    const auto tierOf = [](int m1, int m2) {
-        if (m1 == 3 && m2 == 2) return 0;
-        if (m1 == 3 && m2 == 1) return 1;
+// Each tier as the test writes it: the first drum's matches and the second's (or the bonus).
+TEST(RulesOddsTest, OddsMatchEveryDrawEnumerated) {
+    const std::function<int(int, int)> twoDrums = [](int m1, int m2) {
+        if (m1 == 3) return m2 == 2 ? 0 : m2 == 1 ? 1 : -1;
         if (m1 == 2) return 2;
-        if (m1 == 1 && m2 == 2) return 3;
-        return -1;
+        return m1 == 1 && m2 == 2 ? 3 : -1;
     };
-    const std::vector<long double> expected = OddsByEnumeration(false, tierOf, 4);
-    const std::vector<long double> odds = TierOdds(TwoDrums());
-    for (std::size_t t = 0; t < odds.size(); ++t)
-        EXPECT_NEAR(odds[t], expected[t], 1e-15L) << TwoDrums().Tiers[t].Name;
-}
-
-TEST(RulesOddsTest, BonusBallFromTheBallsLeftMatchesEveryDrawEnumerated) {
-    const auto tierOf = [](int m1, int bonus) {
+    const std::function<int(int, int)> withBonus = [](int m1, int bonus) {
         if (m1 == 4) return 0;
         if (m1 == 3) return bonus == 1 ? 1 : 2;
-        if (m1 == 2 && bonus == 1) return 3;
-        return -1;
+        return m1 == 2 && bonus == 1 ? 3 : -1;
     };
-    const std::vector<long double> expected = OddsByEnumeration(true, tierOf, 4);
-    const std::vector<long double> odds = TierOdds(WithBonus());
-    for (std::size_t t = 0; t < odds.size(); ++t)
-        EXPECT_NEAR(odds[t], expected[t], 1e-15L) << WithBonus().Tiers[t].Name;
+    for (const bool bonus : {false, true}) {
+        const LotteryRules rules = bonus ? WithBonus() : TwoDrums();
+        const std::vector<long double> expected =
+            OddsByEnumeration(bonus, bonus ? withBonus : twoDrums, 4);
+        const std::vector<long double> odds = TierOdds(rules);
+        for (std::size_t t = 0; t < odds.size(); ++t)
+            EXPECT_NEAR(odds[t], expected[t], 1e-15L) << rules.Name << " " << rules.Tiers[t].Name;
+    }
 }
 
 TEST(RulesOddsTest, PatternsSumToOne) {
