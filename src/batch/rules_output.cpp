@@ -18,9 +18,11 @@ std::string Cents(Money amount) {
 std::string PrizeText(const RulesTier& tier) {
     switch (tier.Kind) {
     case PrizeKind::Fixed: return Concat({"pays ", FormatMoney(tier.Amount)});
-    case PrizeKind::Pool:
-        return Concat(
-            {"shares a pool of ", FormatNumber(tier.PoolShare * 100, "0.######"), "% of sales"});
+    case PrizeKind::Pool: {
+        std::string percent = FormatNumber(tier.PoolShare * 100, "0.######");
+        if (percent.ends_with('.')) percent.pop_back(); // a whole percentage: "1%", not "1.%"
+        return Concat({"shares a pool of ", percent, "% of sales"});
+    }
     case PrizeKind::Jackpot: return "shares the jackpot";
     }
     return {};

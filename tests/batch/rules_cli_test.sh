@@ -23,6 +23,9 @@ cmp -s "$work/first" "$work/again" || fail "the seed and settings lines do not r
 
 "$batch" --rules 6-of-49+bonus --game 1,2,3,4,5,6 --weeks 10 --seed 1 --json >"$work/json"
 grep -q '"Tiers":\[{"Name":"6+\*","Probability":7.15112' "$work/json" || fail "no Tiers in JSON"
+"$batch" --rules 6-of-49+bonus --game 1,2,3,4,5,6 --weeks 10 --seed 1 >"$work/text"
+grep -q '^tier:5+0	[0-9]*	Hits; 1 in 55,491.33; shares a pool of 1% of sales;' "$work/text" ||
+    fail "a whole percentage is not written as one"
 
 "$batch" --rules 5-of-50+2-of-12 --game QP --stop-on 2+0 --weeks 100000 --seed 3 >"$work/stop"
 grep -q '^message	Success!	You have hit your target goal of 2+0' "$work/stop" || fail "--stop-on did not stop"
