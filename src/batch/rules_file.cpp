@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -350,6 +351,10 @@ RulesReading ReadRulesText(std::string_view fileName, std::string bytes) {
 }
 
 RulesReading ReadRulesFile(const std::string& path) {
+    // A folder opens as a stream but throws on the first read: asked for by name, it is a mistake.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return {std::nullopt, Concat({path, ": not a file that can be read"})};
     std::ifstream in(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in && !in.eof()) return {std::nullopt, Concat({path, ": cannot read it"})};

@@ -39,6 +39,8 @@ refused() {
 refused --rules "$work/bad.ini" --game QP
 grep -q "bad.ini:7: draws 7 numbers of the 6 in 1-6" "$work/error" || fail "the fault's line is not named"
 refused --rules no-such-lottery --game QP
+refused --rules "$work/" --game QP
+refused --rules "$work/missing.ini" --game QP
 refused --rules 5-of-69+1-of-26 --game QP --runs 10
 refused --rules 5-of-69+1-of-26 --game QP --cost 3
 refused --rules 5-of-69+1-of-26 --game QP --stop-on 6
