@@ -204,6 +204,26 @@ TEST(RulesRunTest, SeededStudyMeanReturnIsTheExpectedWithinItsStandardError) {
     EXPECT_GT(std::fabs(asIfDistinct - expected), 3 * study.standardError);
 }
 
+// The run draws the bonus ball from the balls left and checks it against the game's picks:
+// each tier comes as often as its odds say, within four standard errors.
+TEST(RulesRunTest, TiersComeAsOftenAsTheirOdds) {
+    for (const LotteryRules& rules : {TwoDrums(), WithBonus()}) {
+        RulesRunSettings settings;
+        settings.Weeks = 100'000;
+        settings.Games = {RulesGame{true, {}}, Favourite({1, 5, 9, 10}, {})};
+        if (rules.Drums[1].LeftOf < 0) settings.Games[1] = Favourite({1, 5, 9}, {2, 3});
+        RandomSource random(17);
+        const RulesTotals totals = PlayRulesRun(rules, settings, random, nullptr);
+        const std::vector<long double> odds = TierOdds(rules);
+        for (std::size_t t = 0; t < odds.size(); ++t) {
+            const long double expected = odds[t] * static_cast<long double>(totals.Tickets);
+            EXPECT_NEAR(static_cast<long double>(totals.TierHits[t]), expected,
+                        4 * std::sqrt(expected))
+                << rules.Name << " " << rules.Tiers[t].Name;
+        }
+    }
+}
+
 TEST(RulesRunTest, StopsAfterTheDrawThatWinsTheTargetTier) {
     RulesRunSettings settings;
     settings.Weeks = 100'000;
