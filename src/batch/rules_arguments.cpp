@@ -10,7 +10,7 @@
 
 namespace {
 
-// The options a rules run takes; the box options of the specification's lottery are the
+// The options a rules run takes; the box options of the program's own lottery are the
 // rules file's business here.
 constexpr std::string_view kRulesFlags[] = {"--rules", "--list-rules", "--game",   "--weeks",
                                             "--seed",  "--json",       "--stop-on"};

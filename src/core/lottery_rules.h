@@ -1,7 +1,7 @@
 #pragma once
 // A lottery described by its rules file: its drums, the tiers of matches that win and what
 // each pays, the ticket price, and the sales that the pari-mutuel prizes and the jackpot
-// depend on. The specification's own lottery stays in SimulationOptions; this is the second
+// depend on. The program's own lottery stays in SimulationOptions; this is the second
 // kind of run, beside it.
 
 #include <cstdint>
