@@ -83,6 +83,9 @@ const char* const kBatchUsage =
     "Lotteries of a rules file:\n"
     "  quorvane2-batch --rules NAME|FILE --game GAME... [--weeks N] [--seed N]\n"
     "                  [--stop-on TIER] [--json]\n"
+    "  quorvane2-batch --rules NAME|FILE --game GAME... [--weeks N] [--stop-on TIER]\n"
+    "                  --runs N [--seed N] [--threads T] [--csv FILE] [--shard K/M] [--json]\n"
+    "  quorvane2-batch [--json] --merge FILE...\n"
     "  quorvane2-batch --list-rules\n"
     "  --rules NAME|FILE   plays a lottery of several drums, tiers and a ticket price from an\n"
     "                      INI rules file: an installed preset by name (--list-rules lists\n"
@@ -93,7 +96,11 @@ const char* const kBatchUsage =
     "  --stop-on TIER      end the run after the draw in which a game wins that tier (5+1);\n"
     "                      by default every week is played\n"
     "  The rules file sets the draws a week, the price and the prizes; the options of the\n"
-    "  lottery above are refused beside --rules, and so, for now, are studies and --series.\n"
+    "  lottery above are refused beside --rules, and so, for now, is --series. A study\n"
+    "  (--runs, --threads, --csv, --shard, --merge) is played, written and merged as above,\n"
+    "  the same output for any threads or shards, and gives each tier's share of runs that\n"
+    "  hit it and its mean hits beside tickets x odds; its shards also name a check of the\n"
+    "  rules file's bytes, and a merge refuses a shard of another or a changed rules file.\n"
     "  Each tier prints its hits, its exact odds per ticket (\"1 in N\", counted from the\n"
     "  drums: each drum hypergeometric, a bonus ball drawn from the balls left) and what it\n"
     "  won; JSON lists Tiers (Name, Probability, Hits, Won) and AnyTierProbability.\n"
@@ -375,7 +382,8 @@ std::string WhyNoRun(const SimulationOptions& o) {
                    NumberText(o.NumbersDrawn), " numbers"});
 }
 
-// Options that only make sense together, or that one mode would not use: refused, not ignored.
+} // namespace
+
 std::string WhyNotAStudy(const BatchRequest& request) {
     const bool study = request.Runs > 0;
     const bool merge = !request.MergeFiles.empty();
@@ -395,6 +403,22 @@ std::string WhyNotAStudy(const BatchRequest& request) {
         return "--shard: give --seed, the same on every shard, so that the shards play one study";
     return {};
 }
+
+bool IsStudyOption(std::string_view name) {
+    return name == "--runs" || name == "--threads" || name == "--csv" || name == "--shard";
+}
+
+std::string TakeStudyOption(BatchRequest& request, std::string_view name, std::string_view value) {
+    ParsedLine line;
+    line.request = request;
+    std::string problem;
+    for (const Flag& flag : kFlags)
+        if (flag.name == name) problem = flag.take(line, flag, value);
+    request = std::move(line.request);
+    return problem;
+}
+
+namespace {
 
 std::string ReadLine(ParsedLine& line, std::span<const std::string_view> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -64,7 +64,7 @@ int Finished(int status) {
 }
 
 int Play(BatchRequest& request) {
-    if (!request.MergeFiles.empty()) return MergeStudyCommand(request);
+    if (!request.MergeFiles.empty()) return MergeStudyCommand(MergeLineOf(request));
     if (!request.Seed) request.Seed = FreshSeed();
     if (request.Runs > 0) return PlayStudyCommand(request);
     return PlayOneRun(request);

@@ -12,8 +12,9 @@ namespace {
 
 // The options a rules run takes; the box options of the program's own lottery are the
 // rules file's business here.
-constexpr std::string_view kRulesFlags[] = {"--rules", "--list-rules", "--game",   "--weeks",
-                                            "--seed",  "--json",       "--stop-on"};
+constexpr std::string_view kRulesFlags[] = {"--rules",   "--list-rules", "--game",    "--weeks",
+                                            "--seed",    "--json",       "--stop-on", "--runs",
+                                            "--threads", "--csv",        "--shard",   "--merge"};
 constexpr std::int32_t kDefaultWeeks = 2964; // as the window's default
 constexpr std::uint64_t kMostWeeks = 20'000'000;
 
@@ -99,6 +100,7 @@ std::string ReadRulesGame(const LotteryRules& rules, std::string_view text, Rule
 RulesRequest ParseRulesArguments(std::span<const std::string_view> arguments) {
     RulesRequest request;
     request.Run.Weeks = kDefaultWeeks;
+    BatchRequest study; // the study options, read and checked as the program's lottery's
     std::vector<std::string_view> games;
     std::optional<std::string_view> stopOn;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -108,7 +110,8 @@ RulesRequest ParseRulesArguments(std::span<const std::string_view> arguments) {
                 name.starts_with("--")
                     ? Concat({name,
                               ": not with --rules; the rules file sets the lottery, and a rules "
-                              "run takes --game, --weeks, --seed, --stop-on and --json"})
+                              "run takes --game, --weeks, --seed, --stop-on, --json and a "
+                              "study's --runs, --threads, --csv and --shard"})
                     : Concat({"unknown option ", Quoted(name)});
             return request;
         }
@@ -125,9 +128,16 @@ RulesRequest ParseRulesArguments(std::span<const std::string_view> arguments) {
             return request;
         }
         const std::string_view value = arguments[++i];
+        if (name == "--merge") {
+            // The shards: every value up to the next option.
+            study.MergeFiles.emplace_back(value);
+            while (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--"))
+                study.MergeFiles.emplace_back(arguments[++i]);
+        }
         if (name == "--rules") request.RulesName = value;
         if (name == "--game") games.push_back(value);
         if (name == "--stop-on") stopOn = value;
+        if (IsStudyOption(name)) request.Error = TakeStudyOption(study, name, value);
         if (name == "--seed") {
             request.Seed = ReadCount(value, 0, UINT64_MAX);
             if (!request.Seed)
@@ -147,6 +157,15 @@ RulesRequest ParseRulesArguments(std::span<const std::string_view> arguments) {
         if (arguments.size() > 1) request.Error = "--list-rules: give it alone";
         return request;
     }
+    study.Seed = request.Seed;
+    study.Json = request.Json;
+    request.Error = WhyNotAStudy(study);
+    if (!request.Error.empty()) return request;
+    request.Runs = study.Runs;
+    request.Threads = study.Threads;
+    request.CsvPath = study.CsvPath;
+    request.Shard = study.Shard;
+    request.MergeFiles = study.MergeFiles;
 
     const std::string path = RulesPath(request.RulesName);
     if (path.empty()) {
@@ -160,6 +179,7 @@ RulesRequest ParseRulesArguments(std::span<const std::string_view> arguments) {
         return request;
     }
     request.Rules = std::move(*reading.Rules);
+    request.RulesCheck = reading.Check;
     const LotteryRules& rules = request.Rules;
 
     if (games.empty() || games.size() > static_cast<std::size_t>(kGameRows)) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "batch/batch_arguments.h"
 #include "core/lottery_rules.h"
 #include "core/rules_run.h"
 
@@ -17,9 +18,17 @@ struct RulesRequest {
     RulesRunSettings Run;
     std::optional<std::uint64_t> Seed;
     bool Json = false;
-    bool List = false;    // --list-rules: the presets, and nothing played
-    std::string Settings; // the options in effect, written back as the runner's own
-    std::string Error;    // not empty: what is wrong, naming the option
+    bool List = false; // --list-rules: the presets, and nothing played
+    // A study: its runs (0: one run), threads, CSV file and shard, read as the program's
+    // lottery reads them.
+    std::int64_t Runs = 0;
+    unsigned Threads = 0;
+    std::string CsvPath;
+    std::optional<StudyShard> Shard;
+    std::vector<std::string> MergeFiles; // --merge: the shards of a study of these settings
+    std::string RulesCheck;              // of the rules file's bytes, for a study's shards
+    std::string Settings;                // the options in effect, written back as the runner's own
+    std::string Error;                   // not empty: what is wrong, naming the option
 };
 
 bool AsksForRules(std::span<const std::string_view> arguments);

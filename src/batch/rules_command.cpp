@@ -5,6 +5,7 @@
 #include "batch/failure.h"
 #include "batch/interruption.h"
 #include "batch/rules_output.h"
+#include "batch/rules_study.h"
 
 RulesTickets TicketsOf(const std::vector<RulesGame>& games) {
     RulesTickets tickets;
@@ -37,7 +38,13 @@ int PlayRulesCommand(RulesRequest& request, std::uint64_t freshSeed) {
         std::cout << list;
         return 0;
     }
+    if (!request.MergeFiles.empty())
+        return MergeStudyCommand(
+            {request.MergeFiles, request.Settings, request.Seed, request.Runs, request.Json});
     if (!request.Seed) request.Seed = freshSeed;
+    if (request.Runs > 0)
+        return PlayStudyOf(RulesStudy(request), {request.Threads, request.Shard.has_value(),
+                                                 request.CsvPath, request.Json});
     RandomSource random(request.Seed);
     const RulesTotals totals = PlayRulesRun(request.Rules, request.Run, random, Interrupted);
     const RulesRunReport report{

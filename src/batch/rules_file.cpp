@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch/batch_arguments.h"
+#include "batch/byte_check.h"
 #include "batch/concat.h"
 #include "core/tier_odds.h"
 #include "platform/profile_lines.h"
@@ -92,8 +93,8 @@ public:
         for (std::size_t i = 0; i < file.lines.size() && error_.empty(); ++i)
             ReadLine(i + 1, file.lines[i]);
         if (error_.empty()) Finish();
-        if (!error_.empty()) return {std::nullopt, error_};
-        return {rules_, {}};
+        if (!error_.empty()) return {std::nullopt, error_, {}};
+        return {rules_, {}, {}};
     }
 
 private:
@@ -347,16 +348,19 @@ private:
 } // namespace
 
 RulesReading ReadRulesText(std::string_view fileName, std::string bytes) {
-    return Reader(fileName).Read(std::move(bytes));
+    const std::string check = Hex(Checked(kCheckStart, bytes));
+    RulesReading reading = Reader(fileName).Read(std::move(bytes));
+    reading.Check = check;
+    return reading;
 }
 
 RulesReading ReadRulesFile(const std::string& path) {
     // A folder opens as a stream but throws on the first read: asked for by name, it is a mistake.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
-        return {std::nullopt, Concat({path, ": not a file that can be read"})};
+        return {std::nullopt, Concat({path, ": not a file that can be read"}), {}};
     std::ifstream in(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in && !in.eof()) return {std::nullopt, Concat({path, ": cannot read it"})};
+    if (!in && !in.eof()) return {std::nullopt, Concat({path, ": cannot read it"}), {}};
     return ReadRulesText(path, std::move(bytes));
 }

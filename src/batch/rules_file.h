@@ -30,6 +30,7 @@
 struct RulesReading {
     std::optional<LotteryRules> Rules;
     std::string Error; // "file:line: what is wrong", when Rules is empty
+    std::string Check; // of the file's bytes, as a study's shards name the file they played
 };
 
 RulesReading ReadRulesText(std::string_view fileName, std::string bytes);

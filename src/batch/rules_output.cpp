@@ -29,13 +29,13 @@ std::string PrizeText(const RulesTier& tier) {
 }
 
 long double Years(const RulesRunReport& report) {
-    return static_cast<long double>(report.Totals.Draws) / report.Rules.DrawsPerWeek / 52;
+    return YearsOfDraws(report.Rules, report.Totals.Draws);
 }
 
-std::string ExpectedCaption(const RulesRunReport& report) {
-    if (report.Run.StopTier < 0) return "Expected back per $1.00";
+std::string ExpectedCaption(const LotteryRules& rules, int stopTier) {
+    if (stopTier < 0) return "Expected back per $1.00";
     return Concat({"Expected back per $1.00 if every week is played (--stop-on ",
-                   report.Rules.Tiers[static_cast<std::size_t>(report.Run.StopTier)].Name,
+                   rules.Tiers[static_cast<std::size_t>(stopTier)].Name,
                    " may end the run sooner)"});
 }
 
@@ -71,10 +71,7 @@ std::string RulesResultsText(const RulesRunReport& report) {
     out += Line("spent", MoneyText(totals.TotalSpent), "Total Dollars Spent");
     out += Line("return", ReturnText(totals), "Back per $1.00 spent");
     out += Line("jackpot", MoneyText(totals.Jackpot), "The jackpot of the next draw");
-    out += Line("expected", FormatMoney(MoneyFromUnits(report.Expected.value_or(0))),
-                ExpectedCaption(report));
-    out += Line("expected_at_start", FormatMoney(MoneyFromUnits(ExpectedReturnAtStart(rules))),
-                "Expected back per $1.00 of a ticket in a draw whose jackpot is at its start");
+    out += RulesExpectedText(rules, report.Run.StopTier, report.Expected);
     if (totals.ReachedTarget)
         out += Concat({"message\tSuccess!\tYou have hit your target goal of ",
                        rules.Tiers[static_cast<std::size_t>(report.Run.StopTier)].Name,
@@ -113,11 +110,24 @@ std::string RulesResultsJson(const RulesRunReport& report) {
         .Field("TotalSpent", Cents(totals.TotalSpent))
         .Field("NextJackpot", Cents(totals.Jackpot))
         .Field("ReachedTarget", totals.ReachedTarget ? "true" : "false")
-        .Field("Interrupted", totals.Stopped ? "true" : "false")
-        .Field("ExpectedReturnPerDollar", report.Expected ? JsonNumber(*report.Expected) : "null")
-        .Field("ExpectedReturnAssumesEveryWeek", report.Run.StopTier >= 0 ? "true" : "false")
-        .Field("ExpectedReturnAtStart", JsonNumber(ExpectedReturnAtStart(rules)));
+        .Field("Interrupted", totals.Stopped ? "true" : "false");
+    AddRulesExpectedJson(json, rules, report.Run.StopTier, report.Expected);
     return json.Text() + "\n";
+}
+
+std::string RulesExpectedText(const LotteryRules& rules, int stopTier,
+                              std::optional<long double> expected) {
+    return Line("expected", FormatMoney(MoneyFromUnits(expected.value_or(0))),
+                ExpectedCaption(rules, stopTier)) +
+           Line("expected_at_start", FormatMoney(MoneyFromUnits(ExpectedReturnAtStart(rules))),
+                "Expected back per $1.00 of a ticket in a draw whose jackpot is at its start");
+}
+
+void AddRulesExpectedJson(JsonObject& json, const LotteryRules& rules, int stopTier,
+                          std::optional<long double> expected) {
+    json.Field("ExpectedReturnPerDollar", expected ? JsonNumber(*expected) : "null")
+        .Field("ExpectedReturnAssumesEveryWeek", stopTier >= 0 ? "true" : "false")
+        .Field("ExpectedReturnAtStart", JsonNumber(ExpectedReturnAtStart(rules)));
 }
 
 std::string RulesListText() {

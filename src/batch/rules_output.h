@@ -20,6 +20,14 @@ struct RulesRunReport {
 std::string RulesResultsText(const RulesRunReport& report);
 std::string RulesResultsJson(const RulesRunReport& report);
 
+// The expected return per dollar over every week (and what it assumes with a stop-on tier)
+// and a ticket's at the starting jackpot: as lines, or as JSON fields added to `json`.
+std::string RulesExpectedText(const LotteryRules& rules, int stopTier,
+                              std::optional<long double> expected);
+class JsonObject;
+void AddRulesExpectedJson(JsonObject& json, const LotteryRules& rules, int stopTier,
+                          std::optional<long double> expected);
+
 // "1 in 292,201,338.00": one ticket's odds, to two decimals.
 std::string OddsText(long double chance);
 

@@ -5,6 +5,24 @@
 
 namespace {
 
+// log(k!) for a whole k >= 0. Not std::lgamma: it writes the global signgam, a data race when
+// runs play on several threads. Exact products below 16, Stirling's series from there on (its
+// error is below 1e-14 there).
+double LogFactorial(double k) {
+    if (k < 16) {
+        double product = 1;
+        for (double i = 2; i <= k; ++i)
+            product *= i;
+        return std::log(product);
+    }
+    constexpr double kHalfLogTwoPi = 0.91893853320467274178;
+    const double inverse = 1 / k;
+    const double inverse2 = inverse * inverse;
+    return k * std::log(k) - k + 0.5 * std::log(k) + kHalfLogTwoPi +
+           inverse *
+               (1.0 / 12 - inverse2 * (1.0 / 360 - inverse2 * (1.0 / 1260 - inverse2 / 1680)));
+}
+
 std::int64_t PoissonBySmallMean(RandomSource& random, double mean) {
     const double limit = std::exp(-mean);
     std::int64_t count = 0;
@@ -28,7 +46,7 @@ std::int64_t PoissonByRejection(RandomSource& random, double mean) {
         if (us >= 0.07 && v <= acceptAlways) return static_cast<std::int64_t>(k);
         if (k < 0 || (us < 0.013 && v > us)) continue;
         if (std::log(v) + std::log(inverseAlpha) - std::log(a / (us * us) + b) <=
-            -mean + k * logMean - std::lgamma(k + 1))
+            -mean + k * logMean - LogFactorial(k))
             return static_cast<std::int64_t>(k);
     }
 }

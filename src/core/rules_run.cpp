@@ -45,6 +45,10 @@ Money Times(Money amount, std::int64_t count) {
 
 } // namespace
 
+long double YearsOfDraws(const LotteryRules& rules, std::int64_t draws) {
+    return static_cast<long double>(draws) / rules.DrawsPerWeek / 52;
+}
+
 long double OtherWinnersMean(const LotteryRules& rules, long double chance) {
     return static_cast<long double>(rules.TicketsPerDraw) * chance;
 }

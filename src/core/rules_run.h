@@ -47,6 +47,9 @@ struct RulesTotals {
 RulesTotals PlayRulesRun(const LotteryRules& rules, const RulesRunSettings& settings,
                          RandomSource& random, const std::function<bool()>& stopRequested);
 
+// The years of that many draws, as the Results page counts years: 52 weeks each.
+long double YearsOfDraws(const LotteryRules& rules, std::int64_t draws);
+
 // Mean other winners of a tier of that chance per ticket in one draw.
 long double OtherWinnersMean(const LotteryRules& rules, long double chance);
 

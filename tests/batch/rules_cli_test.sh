@@ -41,10 +41,40 @@ grep -q "bad.ini:7: draws 7 numbers of the 6 in 1-6" "$work/error" || fail "the 
 refused --rules no-such-lottery --game QP
 refused --rules "$work/" --game QP
 refused --rules "$work/missing.ini" --game QP
-refused --rules 5-of-69+1-of-26 --game QP --runs 10
+refused --rules 5-of-69+1-of-26 --game QP --series "$work/series.csv"
+refused --rules 5-of-69+1-of-26 --game QP --runs 10 --shard 0/2
 refused --rules 5-of-69+1-of-26 --game QP --cost 3
 refused --rules 5-of-69+1-of-26 --game QP --stop-on 6
 refused --rules 5-of-69+1-of-26 --game 1,2,3,4,5
+
+# The shards of a rules file's study name the file's check: a shard played with another rules
+# file, or with this one changed, is refused by the merge in one line, status 1.
+printf '[Lottery]\nName=own\nTicketPrice=1.00\nDrawsPerWeek=2\nTicketsPerDraw=50\n[Drums]\nDrum=2 of 1-9\n[Tiers]\n2=5.00\n1=10%%\n' >"$work/own.ini"
+sed 's/^2=5.00/2=6.00/' "$work/own.ini" >"$work/other.ini"
+study="--game QP --weeks 20 --runs 9 --seed 4"
+shard() { # shard K of 3 played with the rules file $1
+    # shellcheck disable=SC2086
+    "$batch" --rules "$1" $study --shard "$2/3" >"$work/shard$2.csv"
+}
+merge_refused() { # what the merge of the three shards must say
+    status=0
+    "$batch" --merge "$work"/shard0.csv "$work"/shard1.csv "$work"/shard2.csv >/dev/null \
+        2>"$work/error" || status=$?
+    [ "$status" -eq 1 ] && [ "$(wc -l <"$work/error")" -eq 1 ] && grep -q "$1" "$work/error" ||
+        fail "the merge did not refuse with \"$1\": $(cat "$work/error")"
+}
+for k in 0 1 2; do shard "$work/own.ini" $k; done
+"$batch" --merge "$work"/shard*.csv >/dev/null || fail "the shards of a rules file do not merge"
+shard "$work/other.ini" 2
+merge_refused "shard2.csv\" is of another study: --rules $work/other.ini where the others have --rules $work/own.ini"
+cp "$work/own.ini" "$work/kept.ini"
+cp "$work/other.ini" "$work/own.ini"
+shard "$work/own.ini" 2
+merge_refused "shard2.csv\" is of another study: rules file check [0-9a-f]* where the others have"
+cp "$work/kept.ini" "$work/own.ini"
+shard "$work/own.ini" 2
+cp "$work/other.ini" "$work/own.ini"
+merge_refused "was played with another rules file than $work/own.ini is now"
 
 for part in src/batch resources/rules; do
     DESTDIR=$work/stage "$cmake" --install "$build/$part" --prefix /usr >/dev/null

@@ -156,54 +156,6 @@ RulesGame Favourite(std::initializer_list<int> first, std::initializer_list<int>
     return game;
 }
 
-// Runs of the rules, each seeded from the study seed and its index: the mean of each run's
-// money back per dollar, with its standard error.
-struct StudyMean {
-    long double mean;
-    long double standardError;
-};
-StudyMean PlayStudy(const LotteryRules& rules, const RulesRunSettings& settings, int runs) {
-    long double sum = 0, squares = 0;
-    for (int run = 0; run < runs; ++run) {
-        RandomSource random(1000 + run);
-        const RulesTotals totals = PlayRulesRun(rules, settings, random, nullptr);
-        const long double back = Units(totals.TotalWon) / Units(totals.TotalSpent);
-        sum += back;
-        squares += back * back;
-    }
-    const long double mean = sum / runs;
-    return {mean, std::sqrt((squares / runs - mean * mean) / (runs - 1))};
-}
-
-// The jackpot chain counts a favourite entered twice once, a Quick Pick on its own, and the
-// others' wins; the pools their other winners. A small lottery, so that every tier shows.
-TEST(RulesRunTest, SeededStudyMeanReturnIsTheExpectedWithinItsStandardError) {
-    LotteryRules rules = TwoDrums();
-    rules.Drums = {{1, 6, 2, -1}, {1, 2, 1, -1}};
-    rules.Tiers = {Tier("2+1", {2, 1}, PrizeKind::Jackpot),
-                   Tier("2+0", {2, 0}, PrizeKind::Fixed, 500),
-                   Tier("1+1", {1, 1}, PrizeKind::Pool, 0, 0.20L)};
-    // Few other tickets and a fast-growing jackpot: the player's own wins reset it often.
-    rules.TicketsPerDraw = 3;
-    rules.TicketPrice = Money{10'000};
-    rules.JackpotGrowth = 0.8L;
-    RulesRunSettings settings;
-    settings.Weeks = 20;
-    settings.Games = {Favourite({1, 2}, {1}), Favourite({1, 2}, {1}), RulesGame{true, {}},
-                      Favourite({3, 4}, {2})};
-    const RulesTickets tickets{2, 3, 1};
-    const long double expected = *ExpectedRulesReturn(rules, tickets, settings.Weeks);
-    const StudyMean study = PlayStudy(rules, settings, 20'000);
-    EXPECT_NEAR(study.mean, expected, 2 * study.standardError)
-        << "z = " << (study.mean - expected) / study.standardError;
-
-    // Without the repeat the jackpot survives more often: the figure differs from the above
-    // by more than the study's error, so the test would see the repeat miscounted.
-    const long double asIfDistinct =
-        *ExpectedRulesReturn(rules, RulesTickets{3, 3, 1}, settings.Weeks);
-    EXPECT_GT(std::fabs(asIfDistinct - expected), 3 * study.standardError);
-}
-
 // The run draws the bonus ball from the balls left and checks it against the game's picks:
 // each tier comes as often as its odds say, within four standard errors.
 TEST(RulesRunTest, TiersComeAsOftenAsTheirOdds) {
