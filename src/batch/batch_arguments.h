@@ -39,7 +39,8 @@ BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments);
 
 // The study options --runs, --threads, --csv and --shard, which every kind of run reads alike.
 bool IsStudyOption(std::string_view name);
-// Reads one into the request; says what is wrong with its value.
+// Reads one of them, or --series (which a study refuses), into the request; says what is
+// wrong with its value.
 std::string TakeStudyOption(BatchRequest& request, std::string_view name, std::string_view value);
 // Options that only make sense together, or that one mode would not use: refused, not ignored.
 std::string WhyNotAStudy(const BatchRequest& request);

@@ -47,8 +47,7 @@ int PlayOneRun(BatchRequest& request) {
                                : ResultsText(window, expectation, identity));
     if (!request.SeriesFile.empty() &&
         !WriteSeriesCsv(request.SeriesFile, SeriesUpToNow(window.Series, totals)))
-        return Fail(Concat(
-            {"--series: cannot write ", Quoted(request.SeriesFile), ": ", std::strerror(errno)}));
+        return SeriesWriteFailed(request.SeriesFile);
     return Interrupted() ? kInterruptedExitStatus : 0;
 }
 

@@ -12,9 +12,9 @@ namespace {
 
 // The options a rules run takes; the box options of the program's own lottery are the
 // rules file's business here.
-constexpr std::string_view kRulesFlags[] = {"--rules",   "--list-rules", "--game",    "--weeks",
-                                            "--seed",    "--json",       "--stop-on", "--runs",
-                                            "--threads", "--csv",        "--shard",   "--merge"};
+constexpr std::string_view kRulesFlags[] = {
+    "--rules", "--list-rules", "--game", "--weeks", "--seed",  "--json",  "--stop-on",
+    "--runs",  "--threads",    "--csv",  "--shard", "--merge", "--series"};
 constexpr std::int32_t kDefaultWeeks = 2964; // as the window's default
 constexpr std::uint64_t kMostWeeks = 20'000'000;
 
@@ -110,8 +110,8 @@ RulesRequest ParseRulesArguments(std::span<const std::string_view> arguments) {
                 name.starts_with("--")
                     ? Concat({name,
                               ": not with --rules; the rules file sets the lottery, and a rules "
-                              "run takes --game, --weeks, --seed, --stop-on, --json and a "
-                              "study's --runs, --threads, --csv and --shard"})
+                              "run takes --game, --weeks, --seed, --stop-on, --json, --series and "
+                              "a study's --runs, --threads, --csv, --shard and --merge"})
                     : Concat({"unknown option ", Quoted(name)});
             return request;
         }
@@ -137,7 +137,8 @@ RulesRequest ParseRulesArguments(std::span<const std::string_view> arguments) {
         if (name == "--rules") request.RulesName = value;
         if (name == "--game") games.push_back(value);
         if (name == "--stop-on") stopOn = value;
-        if (IsStudyOption(name)) request.Error = TakeStudyOption(study, name, value);
+        if (IsStudyOption(name) || name == "--series")
+            request.Error = TakeStudyOption(study, name, value);
         if (name == "--seed") {
             request.Seed = ReadCount(value, 0, UINT64_MAX);
             if (!request.Seed)
@@ -166,6 +167,7 @@ RulesRequest ParseRulesArguments(std::span<const std::string_view> arguments) {
     request.CsvPath = study.CsvPath;
     request.Shard = study.Shard;
     request.MergeFiles = study.MergeFiles;
+    request.SeriesFile = study.SeriesFile;
 
     const std::string path = RulesPath(request.RulesName);
     if (path.empty()) {

@@ -26,6 +26,7 @@ struct RulesRequest {
     std::string CsvPath;
     std::optional<StudyShard> Shard;
     std::vector<std::string> MergeFiles; // --merge: the shards of a study of these settings
+    std::string SeriesFile;              // a single run's yearly money and jackpot go there as CSV
     std::string RulesCheck;              // of the rules file's bytes, for a study's shards
     std::string Settings;                // the options in effect, written back as the runner's own
     std::string Error;                   // not empty: what is wrong, naming the option

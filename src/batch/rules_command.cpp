@@ -6,6 +6,7 @@
 #include "batch/interruption.h"
 #include "batch/rules_output.h"
 #include "batch/rules_study.h"
+#include "batch/series_csv.h"
 
 RulesTickets TicketsOf(const std::vector<RulesGame>& games) {
     RulesTickets tickets;
@@ -46,11 +47,18 @@ int PlayRulesCommand(RulesRequest& request, std::uint64_t freshSeed) {
         return PlayStudyOf(RulesStudy(request), {request.Threads, request.Shard.has_value(),
                                                  request.CsvPath, request.Json});
     RandomSource random(request.Seed);
-    const RulesTotals totals = PlayRulesRun(request.Rules, request.Run, random, Interrupted);
+    YearSeries series;
+    const RulesTotals totals = PlayRulesRun(request.Rules, request.Run, random, Interrupted,
+                                            request.SeriesFile.empty() ? nullptr : &series);
     const RulesRunReport report{
         request.Rules, request.Run, totals,
         ExpectedRulesReturn(request.Rules, TicketsOf(request.Run.Games), request.Run.Weeks),
         RunIdentity{*request.Seed, request.Settings}};
     std::cout << (request.Json ? RulesResultsJson(report) : RulesResultsText(report));
+    if (!request.SeriesFile.empty() &&
+        !WriteSeriesCsv(request.SeriesFile,
+                        SeriesUpToNow(series, RulesYearSample(request.Rules, totals)),
+                        SeriesLast::Jackpot))
+        return SeriesWriteFailed(request.SeriesFile);
     return totals.Stopped ? kInterruptedExitStatus : 0;
 }

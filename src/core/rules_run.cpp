@@ -65,8 +65,14 @@ Money JackpotGrowthPerDraw(const LotteryRules& rules) {
     return MoneyFromUnits(sales * rules.JackpotGrowth);
 }
 
+YearSample RulesYearSample(const LotteryRules& rules, const RulesTotals& totals) {
+    return {static_cast<float>(YearsOfDraws(rules, totals.Draws)), totals.TotalSpent,
+            totals.TotalWon, Money{}, totals.Jackpot};
+}
+
 RulesTotals PlayRulesRun(const LotteryRules& rules, const RulesRunSettings& settings,
-                         RandomSource& random, const std::function<bool()>& stopRequested) {
+                         RandomSource& random, const std::function<bool()>& stopRequested,
+                         YearSeries* series) {
     const std::vector<long double> odds = TierOdds(rules);
     const std::size_t drums = rules.Drums.size();
     std::vector<int> tierOfPattern(PatternCount(rules), -1);
@@ -95,6 +101,7 @@ RulesTotals PlayRulesRun(const LotteryRules& rules, const RulesRunSettings& sett
     totals.Jackpot = rules.JackpotStart;
     std::vector<RulesGame> games = settings.Games;
     const auto ticketCount = static_cast<std::int64_t>(games.size());
+    if (series) RecordYear(*series, 0, RulesYearSample(rules, totals));
 
     for (std::int64_t week = 0; week < settings.Weeks; ++week) {
         for (std::int32_t draw = 0; draw < rules.DrawsPerWeek; ++draw) {
@@ -148,6 +155,9 @@ RulesTotals PlayRulesRun(const LotteryRules& rules, const RulesRunSettings& sett
                 return totals;
             }
         }
+        if (series && (week + 1) % 52 == 0)
+            RecordYear(*series, static_cast<std::int32_t>((week + 1) / 52),
+                       RulesYearSample(rules, totals));
         if (stopRequested && stopRequested()) {
             totals.Stopped = week + 1 < settings.Weeks;
             if (totals.Stopped) return totals;

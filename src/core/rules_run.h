@@ -17,6 +17,7 @@
 #include "core/lottery_rules.h"
 #include "core/number_mask.h"
 #include "core/random_source.h"
+#include "core/year_series.h"
 
 struct RulesGame {
     bool QuickPick = false;
@@ -43,9 +44,15 @@ struct RulesTotals {
     bool Stopped = false; // asked to stop before the weeks were played
 };
 
-// Plays the run from the random source as it stands; stopRequested is asked between draws.
+// Plays the run from the random source as it stands; stopRequested is asked between weeks.
+// With a series, the money and the jackpot are recorded as the run starts and at the end of
+// every year of 52 weeks.
 RulesTotals PlayRulesRun(const LotteryRules& rules, const RulesRunSettings& settings,
-                         RandomSource& random, const std::function<bool()>& stopRequested);
+                         RandomSource& random, const std::function<bool()>& stopRequested,
+                         YearSeries* series = nullptr);
+
+// The sample of the run's money as it stands, for its yearly series.
+YearSample RulesYearSample(const LotteryRules& rules, const RulesTotals& totals);
 
 // The years of that many draws, as the Results page counts years: 52 weeks each.
 long double YearsOfDraws(const LotteryRules& rules, std::int64_t draws);

@@ -30,6 +30,17 @@ grep -q '^tier:5+0	[0-9]*	Hits; 1 in 55,491.33; shares a pool of 1% of sales;' "
 "$batch" --rules 5-of-50+2-of-12 --game QP --stop-on 2+0 --weeks 100000 --seed 3 >"$work/stop"
 grep -q '^message	Success!	You have hit your target goal of 2+0' "$work/stop" || fail "--stop-on did not stop"
 
+# --series: the money and the next draw's jackpot as the run starts and at the end of each of
+# its ten years, the last the run's own totals.
+"$batch" --rules 5-of-69+1-of-26 --game QP --weeks 520 --seed 3 --json \
+    --series "$work/series.csv" >"$work/series.json"
+won=$(sed 's/.*"TotalWon":\([0-9]*\).*/\1/' "$work/series.json")
+jackpot=$(sed 's/.*"NextJackpot":\([0-9]*\).*/\1/' "$work/series.json")
+[ "$(head -n 2 "$work/series.csv" | tr '\n' ' ')" = "years,spent_cents,won_cents,jackpot_cents 0.0000,0,0,2000000000 " ] &&
+    [ "$(wc -l <"$work/series.csv")" -eq 12 ] &&
+    [ "$(tail -n 1 "$work/series.csv")" = "10.0000,312000,$won,$jackpot" ] ||
+    fail "--series does not hold the run's years"
+
 printf '[Lottery]\nName=x\nTicketPrice=1.00\nDrawsPerWeek=2\nTicketsPerDraw=9\n[Drums]\nDrum=7 of 1-6\n' >"$work/bad.ini"
 refused() {
     status=0
@@ -41,7 +52,7 @@ grep -q "bad.ini:7: draws 7 numbers of the 6 in 1-6" "$work/error" || fail "the 
 refused --rules no-such-lottery --game QP
 refused --rules "$work/" --game QP
 refused --rules "$work/missing.ini" --game QP
-refused --rules 5-of-69+1-of-26 --game QP --series "$work/series.csv"
+refused --rules 5-of-69+1-of-26 --game QP --runs 10 --series "$work/series.csv"
 refused --rules 5-of-69+1-of-26 --game QP --runs 10 --shard 0/2
 refused --rules 5-of-69+1-of-26 --game QP --cost 3
 refused --rules 5-of-69+1-of-26 --game QP --stop-on 6
