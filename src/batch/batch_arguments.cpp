@@ -82,6 +82,44 @@ const char* const kBatchUsage =
     "  Percentiles are by nearest rank: the p-th is the value at rank ceil(p * n / 100) of the\n"
     "  n runs sorted from least to most.\n"
     "\n"
+    "Lotteries of a rules file:\n"
+    "  quorvane2-batch --rules NAME|FILE --game GAME... [--weeks N] [--seed N]\n"
+    "                  [--stop-on TIER] [--json] [--series FILE]\n"
+    "  quorvane2-batch --rules NAME|FILE --game GAME... [--weeks N] [--stop-on TIER]\n"
+    "                  --runs N [--seed N] [--threads T] [--csv FILE] [--shard K/M] [--json]\n"
+    "  quorvane2-batch [--json] --merge FILE...\n"
+    "  quorvane2-batch --list-rules\n"
+    "  --rules NAME|FILE   plays a lottery of several drums, tiers and a ticket price from an\n"
+    "                      INI rules file: an installed preset by name (--list-rules lists\n"
+    "                      them), or a file (a name holding a / or ending in .ini)\n"
+    "  --game GAME         QP, or each drum's numbers joined by commas and the drums by +\n"
+    "                      (3,14,15,27,59+8); a bonus drum takes none; up to 10 games\n"
+    "  --weeks N           1 to 20,000,000 (default 2964)\n"
+    "  --stop-on TIER      end the run after the draw in which a game wins that tier (5+1);\n"
+    "                      by default every week is played\n"
+    "  The rules file sets the draws a week, the price and the prizes; the options of the\n"
+    "  lottery above are refused beside --rules. --series writes a run's years as above,\n"
+    "  the last column the next draw's jackpot (jackpot_cents), as a rules lottery has no\n"
+    "  bank. A study (--runs, --threads, --csv, --shard, --merge) is played, written and\n"
+    "  merged as above, the same output for any threads or shards, and gives each tier's\n"
+    "  share of runs that hit it and its mean hits beside tickets x odds; its shards also\n"
+    "  name a check of the rules file's bytes, and a merge refuses a shard of another or a\n"
+    "  changed rules file.\n"
+    "  Each tier prints its hits, its exact odds per ticket (\"1 in N\", counted from the\n"
+    "  drums: each drum hypergeometric, a bonus ball drawn from the balls left) and what it\n"
+    "  won; JSON lists Tiers (Name, Probability, Hits, Won) and AnyTierProbability.\n"
+    "  Everyone else's tickets are modelled, not played: a fixed tier pays its amount; a pool\n"
+    "  tier's pool (its share of a draw's sales) is split between your winning ticket and a\n"
+    "  Poisson count of other winners of mean m = tickets sold x the tier's odds, so it is\n"
+    "  worth pool x (1 - e^-m) / m on average, rounded down to the cent; the jackpot starts\n"
+    "  at its start, grows by its share of sales every draw no one wins it, is won by someone\n"
+    "  else with chance 1 - e^-m, is split the same way, and then starts again. Each of your\n"
+    "  winning tickets shares with the others drawn for it alone (your few tickets are a drop\n"
+    "  in the sales). expected is exact under this model for all of --weeks, the jackpot\n"
+    "  followed draw by draw (games holding the same numbers hit it together); a jackpot\n"
+    "  share's rounding to the cent, under a cent a win, is left out. expected_at_start is\n"
+    "  one ticket's expected money back per dollar in a draw whose jackpot is at its start.\n"
+    "\n"
     "Exit status:\n"
     "  0 done; 1 output or a file could not be written, or a merge was refused; 2 a usage\n"
     "  error; 130 stopped by Ctrl-C, which stops a run as the Stop button does and a study\n"
@@ -125,7 +163,8 @@ bool IsWholeNumber(std::string_view text) {
     return reading.end > 0 && reading.end == number.size();
 }
 
-// A count in decimal digits only, within low..high.
+} // namespace
+
 std::optional<std::uint64_t> ReadCount(std::string_view text, std::uint64_t low,
                                        std::uint64_t high) {
     const std::string_view digits = Trimmed(text);
@@ -136,6 +175,8 @@ std::optional<std::uint64_t> ReadCount(std::string_view text, std::uint64_t low,
         return std::nullopt;
     return count;
 }
+
+namespace {
 
 // A comma separates thousands only in front of a group of exactly three digits ("1,000",
 // "$2,500.00"); anywhere else it is a mistake the runner names, where the window's boxes read
@@ -357,7 +398,8 @@ std::string WhyNoRun(const SimulationOptions& o) {
                    NumberText(o.NumbersDrawn), " numbers"});
 }
 
-// Options that only make sense together, or that one mode would not use: refused, not ignored.
+} // namespace
+
 std::string WhyNotAStudy(const BatchRequest& request) {
     const bool study = request.Runs > 0;
     const bool merge = !request.MergeFiles.empty();
@@ -377,6 +419,22 @@ std::string WhyNotAStudy(const BatchRequest& request) {
         return "--shard: give --seed, the same on every shard, so that the shards play one study";
     return {};
 }
+
+bool IsStudyOption(std::string_view name) {
+    return name == "--runs" || name == "--threads" || name == "--csv" || name == "--shard";
+}
+
+std::string TakeStudyOption(BatchRequest& request, std::string_view name, std::string_view value) {
+    ParsedLine line;
+    line.request = request;
+    std::string problem;
+    for (const Flag& flag : kFlags)
+        if (flag.name == name) problem = flag.take(line, flag, value);
+    request = std::move(line.request);
+    return problem;
+}
+
+namespace {
 
 std::string ReadLine(ParsedLine& line, std::span<const std::string_view> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -37,6 +37,18 @@ struct BatchRequest {
 
 BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments);
 
+// The study options --runs, --threads, --csv and --shard, which every kind of run reads alike.
+bool IsStudyOption(std::string_view name);
+// Reads one of them, or --series (which a study refuses), into the request; says what is
+// wrong with its value.
+std::string TakeStudyOption(BatchRequest& request, std::string_view name, std::string_view value);
+// Options that only make sense together, or that one mode would not use: refused, not ignored.
+std::string WhyNotAStudy(const BatchRequest& request);
+
+// A count in decimal digits only, blanks around it allowed, within low..high.
+std::optional<std::uint64_t> ReadCount(std::string_view text, std::uint64_t low,
+                                       std::uint64_t high);
+
 // The most runs a study plays; it keeps 16 to 20 bytes a run for its percentiles.
 inline constexpr std::int64_t kMostRuns = 10'000'000;
 

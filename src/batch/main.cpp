@@ -16,6 +16,7 @@
 #include "batch/failure.h"
 #include "batch/interruption.h"
 #include "batch/progress_binding.h"
+#include "batch/rules_command.h"
 #include "batch/series_csv.h"
 #include "batch/settings_arguments.h"
 #include "batch/study_command.h"
@@ -46,8 +47,7 @@ int PlayOneRun(BatchRequest& request) {
                                : ResultsText(window, expectation, identity));
     if (!request.SeriesFile.empty() &&
         !WriteSeriesCsv(request.SeriesFile, SeriesUpToNow(window.Series, totals)))
-        return Fail(Concat(
-            {"--series: cannot write ", Quoted(request.SeriesFile), ": ", std::strerror(errno)}));
+        return SeriesWriteFailed(request.SeriesFile);
     return Interrupted() ? kInterruptedExitStatus : 0;
 }
 
@@ -63,7 +63,7 @@ int Finished(int status) {
 }
 
 int Play(BatchRequest& request) {
-    if (!request.MergeFiles.empty()) return MergeStudyCommand(request);
+    if (!request.MergeFiles.empty()) return MergeStudyCommand(MergeLineOf(request));
     if (!request.Seed) request.Seed = FreshSeed();
     if (request.Runs > 0) return PlayStudyCommand(request);
     return PlayOneRun(request);
@@ -77,6 +77,15 @@ int main(int argc, char** argv) {
     if (request.Help) {
         std::cout << kBatchUsage;
         return Finished(0);
+    }
+    if (AsksForRules(arguments)) {
+        RulesRequest rules = ParseRulesArguments(arguments);
+        if (!rules.Error.empty()) {
+            Fail(Concat({rules.Error, " (see quorvane2-batch --help)"}));
+            return kUsageExitStatus;
+        }
+        StopOnInterruption();
+        return Finished(PlayRulesCommand(rules, FreshSeed()));
     }
     if (!request.Error.empty()) {
         Fail(Concat({request.Error, " (see quorvane2-batch --help)"}));

@@ -23,20 +23,14 @@ public:
     void YearEnded(std::int32_t, const SimulationTotals&) override {}
 };
 
-struct ShareOfStudy {
-    std::int64_t first;
-    std::int64_t step;
-    std::int64_t count;
-};
-
-ShareOfStudy ShareOf(const BatchRequest& request) {
-    const StudyShard shard = request.Shard.value_or(StudyShard{});
-    const std::int64_t count =
-        shard.Part < request.Runs ? (request.Runs - shard.Part + shard.Parts - 1) / shard.Parts : 0;
-    return {shard.Part, shard.Parts, count};
-}
-
 } // namespace
+
+ShareOfStudy ShareOf(std::int64_t runs, const std::optional<StudyShard>& shard) {
+    const StudyShard part = shard.value_or(StudyShard{});
+    const std::int64_t count =
+        part.Part < runs ? (runs - part.Part + part.Parts - 1) / part.Parts : 0;
+    return {part.Part, part.Parts, count};
+}
 
 std::uint64_t RunSeed(std::uint64_t studySeed, std::int64_t index) {
     return RandomSource(studySeed).NextWord() + static_cast<std::uint64_t>(index);
@@ -59,7 +53,7 @@ std::optional<RunRecord> PlayStudyRun(const BatchRequest& request, std::uint64_t
 }
 
 std::int64_t RunsOfShare(const BatchRequest& request) {
-    return ShareOf(request).count;
+    return ShareOf(request.Runs, request.Shard).count;
 }
 
 namespace {
@@ -67,8 +61,6 @@ namespace {
 // Hands completed runs on in index order: each waits here until the ones before it are through.
 class InOrder {
 public:
-    explicit InOrder(const RunSink& sink) : sink_(sink) {}
-
     // Blocks while run n would be more than kRunsAhead past the next to hand on.
     void WaitForRoom(std::int64_t n) {
         std::unique_lock lock(mutex_);
@@ -77,16 +69,16 @@ public:
             room_.wait_for(lock, std::chrono::milliseconds(10));
     }
 
-    void Put(std::int64_t n, const RunRecord& run) {
+    void Put(std::int64_t n, HandOn run) {
         std::lock_guard lock(mutex_);
-        waiting_.emplace(n, run);
-        HandOn(false);
+        waiting_.emplace(n, std::move(run));
+        HandOnReady(false);
     }
 
     // After the last run: the runs still waiting for one that Ctrl-C stopped, in order.
     void Drain() {
         std::lock_guard lock(mutex_);
-        HandOn(true);
+        HandOnReady(true);
     }
 
     bool Failed() {
@@ -95,19 +87,18 @@ public:
     }
 
 private:
-    void HandOn(bool skipGaps) {
+    void HandOnReady(bool skipGaps) {
         while (!waiting_.empty() && (skipGaps || waiting_.begin()->first == next_)) {
-            if (!failed_ && !sink_(waiting_.begin()->second)) failed_ = true;
+            if (!failed_ && !waiting_.begin()->second()) failed_ = true;
             next_ = waiting_.begin()->first + 1;
             waiting_.erase(waiting_.begin());
         }
         room_.notify_all();
     }
 
-    const RunSink& sink_;
     std::mutex mutex_;
     std::condition_variable room_;
-    std::map<std::int64_t, RunRecord> waiting_;
+    std::map<std::int64_t, HandOn> waiting_;
     std::int64_t next_ = 0;
     bool failed_ = false;
 };
@@ -116,20 +107,30 @@ private:
 
 bool PlayStudy(const BatchRequest& request, std::uint64_t studySeed, const RunSink& sink,
                const StudyProgress& progress) {
-    const ShareOfStudy share = ShareOf(request);
+    return PlayInIndexOrder(
+        ShareOf(request.Runs, request.Shard), request.Threads,
+        [&](std::int64_t index) -> std::optional<HandOn> {
+            std::optional<RunRecord> record = PlayStudyRun(request, studySeed, index);
+            if (!record) return std::nullopt;
+            return [&sink, run = *record] { return sink(run); };
+        },
+        progress);
+}
+
+bool PlayInIndexOrder(const ShareOfStudy& share, unsigned threadCount, const PlayIndex& play,
+                      const StudyProgress& progress) {
     const unsigned threads =
-        std::max(1u, request.Threads > 0 ? request.Threads : std::thread::hardware_concurrency());
-    InOrder inOrder(sink);
+        std::max(1u, threadCount > 0 ? threadCount : std::thread::hardware_concurrency());
+    InOrder inOrder;
     std::atomic<std::int64_t> next{0};
     std::atomic<std::int64_t> done{0};
     auto work = [&] {
         for (std::int64_t n = next++; n < share.count && !Interrupted(); n = next++) {
             inOrder.WaitForRoom(n);
             if (inOrder.Failed()) return;
-            std::optional<RunRecord> record =
-                PlayStudyRun(request, studySeed, share.first + n * share.step);
-            if (!record) return;
-            inOrder.Put(n, *record);
+            std::optional<HandOn> run = play(share.first + n * share.step);
+            if (!run) return;
+            inOrder.Put(n, std::move(*run));
             ++done;
         }
     };

@@ -29,15 +29,34 @@ std::optional<RunRecord> PlayStudyRun(const BatchRequest& request, std::uint64_t
 // Called now and then from the thread that started the study: runs done and runs to play.
 using StudyProgress = std::function<void(std::int64_t done, std::int64_t total)>;
 
+// One machine's share of a study: the runs first, first + step, ..., count of them.
+struct ShareOfStudy {
+    std::int64_t first = 0;
+    std::int64_t step = 1;
+    std::int64_t count = 0;
+};
+ShareOfStudy ShareOf(std::int64_t runs, const std::optional<StudyShard>& shard);
+
+// A played run waiting to be handed on; false stops the study (its output cannot be written).
+using HandOn = std::function<bool()>;
+// Plays run `index`, from any thread; none when Ctrl-C stopped it part way.
+using PlayIndex = std::function<std::optional<HandOn>(std::int64_t index)>;
+
+// Plays the share's runs on `threads` threads (0: every core) and calls their hand-ons in
+// index order, from whichever thread completed them. Runs that finish early wait for the ones
+// before them in a window of at most kRunsAhead, so memory does not grow with the runs. A run
+// that Ctrl-C stopped part way is left out. False when a hand-on stopped the study. Every kind
+// of study plays through this, whatever record its runs give.
+inline constexpr std::int64_t kRunsAhead = 4096;
+bool PlayInIndexOrder(const ShareOfStudy& share, unsigned threads, const PlayIndex& play,
+                      const StudyProgress& progress);
+
 // Takes each run in index order, from whichever thread completed it; false stops the study
 // (its output cannot be written).
 using RunSink = std::function<bool(const RunRecord&)>;
 
 // Plays the runs of this machine's share (all of them without --shard) on the request's
-// threads and hands them to the sink in index order. Runs that finish early wait for the ones
-// before them in a window of at most kRunsAhead, so memory does not grow with the runs. A run
-// that Ctrl-C stopped part way is left out. False when the sink stopped the study.
-inline constexpr std::int64_t kRunsAhead = 4096;
+// threads and hands them to the sink in index order; false when the sink stopped the study.
 bool PlayStudy(const BatchRequest& request, std::uint64_t studySeed, const RunSink& sink,
                const StudyProgress& progress);
 

@@ -1,15 +1,17 @@
 #include "batch/study_csv.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "batch/concat.h"
+#include "batch/study_columns.h"
 #include "core/number_format.h"
+
+using study_columns::ReadField;
 
 namespace {
 
 // Every column, in file order: the one list that writing, reading and the header share.
-template <typename Record, typename Visit> void VisitColumns(Record& run, Visit visit) {
+template <typename Record> void VisitColumns(Record& run, auto visit) {
     auto& totals = run.Totals;
     visit("index", run.Index);
     visit("seed", run.Seed);
@@ -35,76 +37,9 @@ template <typename Record, typename Visit> void VisitColumns(Record& run, Visit 
     visit("cost_line_cents", totals.CostLineAmount);
 }
 
-constexpr std::string_view kTooBig = "too_big";
 constexpr std::string_view kTitle = "# quorvane2-batch study";
 constexpr std::string_view kEnd = "# end: ";
-
-std::string ColumnNames() {
-    std::string names;
-    RunRecord run;
-    VisitColumns(run, [&names](std::string_view name, auto&) {
-        names += Concat({names.empty() ? "" : ",", name});
-    });
-    return names;
-}
-
-template <typename Number> std::string FieldText(Number value) {
-    char buffer[32];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
-std::string FieldText(Money amount) {
-    return IsSaturated(amount) ? std::string(kTooBig) : FieldText(amount.hundredths);
-}
-
-// Every column as to_chars writes it, which reads back exactly (the years' float included).
-std::string RowText(const RunRecord& run) {
-    std::string row;
-    VisitColumns(run, [&row](std::string_view, const auto& value) {
-        if (!row.empty()) row += ',';
-        row += FieldText(value);
-    });
-    return row + '\n';
-}
-
-template <typename Number> bool ReadField(std::string_view field, Number& value) {
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    return !field.empty() && error == std::errc{} && end == field.data() + field.size();
-}
-
-bool ReadField(std::string_view field, Money& amount) {
-    if (field == kTooBig) {
-        amount = kMoneyMax;
-        return true;
-    }
-    return ReadField(field, amount.hundredths) && !IsSaturated(amount);
-}
-
-bool ParseRow(std::string_view line, RunRecord& run) {
-    bool good = true;
-    VisitColumns(run, [&line, &good](std::string_view, auto& value) {
-        const std::size_t comma = line.find(',');
-        good = good && ReadField(line.substr(0, comma), value);
-        line = comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1);
-    });
-    return good && line.empty();
-}
-
-// FNV-1a over the rows' bytes: any changed, lost or added byte changes it.
-constexpr std::uint64_t kCheckStart = 14695981039346656037u;
-std::uint64_t Checked(std::uint64_t check, std::string_view bytes) {
-    for (char c : bytes)
-        check = (check ^ static_cast<unsigned char>(c)) * 1099511628211u;
-    return check;
-}
-
-std::string Hex(std::uint64_t value) {
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string text(16, '0');
-    for (int i = 15; i >= 0; --i, value >>= 4)
-        text[static_cast<std::size_t>(i)] = kDigits[value & 15];
-    return text;
-}
+constexpr std::string_view kRulesLine = "# rules: ";
 
 std::string EndLine(std::int64_t rows, std::uint64_t check) {
     return Concat({kEnd, std::to_string(rows), " rows, check ", Hex(check), "\n"});
@@ -112,16 +47,30 @@ std::string EndLine(std::int64_t rows, std::uint64_t check) {
 
 } // namespace
 
-StudyCsvWriter::StudyCsvWriter(std::ostream& out, const StudyHeader& header)
+std::string RunColumnNames() {
+    RunRecord run;
+    return ColumnNames([&run](auto visit) { VisitColumns(run, visit); });
+}
+
+std::string RunRow(const RunRecord& run) {
+    return RowText([&run](auto visit) { VisitColumns(run, visit); });
+}
+
+bool ReadRunRow(std::string_view line, RunRecord& run) {
+    return ReadRow(line, [&run](auto visit) { VisitColumns(run, visit); });
+}
+
+StudyCsvWriter::StudyCsvWriter(std::ostream& out, const StudyHeader& header,
+                               const std::string& columns)
     : out_(out), check_(kCheckStart) {
     out_ << kTitle << "\n# settings: " << header.Settings << "\n# seed: " << header.Seed
          << "\n# runs: " << header.Runs << "\n# shard: " << header.Shard.Part << '/'
-         << header.Shard.Parts << '\n'
-         << ColumnNames() << '\n';
+         << header.Shard.Parts << '\n';
+    if (!header.Rules.empty()) out_ << kRulesLine << header.Rules << '\n';
+    out_ << columns << '\n';
 }
 
-bool StudyCsvWriter::Add(const RunRecord& run) {
-    const std::string row = RowText(run);
+bool StudyCsvWriter::AddRow(std::string_view row) {
     check_ = Checked(check_, row);
     ++rows_;
     return static_cast<bool>(out_ << row);
@@ -172,24 +121,37 @@ std::string StudyCsvReader::Open(const std::string& path) {
                          ReadField(v.substr(slash + 1), header_.Shard.Parts) &&
                          header_.Shard.Part >= 0 && header_.Shard.Part < header_.Shard.Parts;
               }) &&
-        next() && line == ColumnNames();
-    if (!good)
+        next();
+    // A rules study names its rules file's check before the columns.
+    if (good && line.starts_with(kRulesLine)) {
+        header_.Rules = line.substr(kRulesLine.size());
+        next();
+    }
+    columns_ = line;
+    if (!good || !columns_.starts_with("index,seed,"))
         return Problem("not what a study's CSV holds here (is it a shard written by "
                        "quorvane2-batch --shard?)");
     return {};
 }
 
-std::string StudyCsvReader::Next(RunRecord& run) {
+std::string StudyCsvReader::Next(std::string& line) {
     const std::int64_t index = header_.Shard.Part + rows_ * header_.Shard.Parts;
-    std::string line;
     ++line_;
     if (!std::getline(file_, line) || line.starts_with(kEnd))
         return Problem(Concat({"run ", std::to_string(index), " is missing; the file ends"}));
-    if (!ParseRow(line, run)) return Problem("is not a run");
-    if (run.Index != index)
-        return Problem(Concat({"holds run ", std::to_string(run.Index), " where run ",
+    // Every kind of run starts its row with its index and its seed.
+    std::int64_t rowIndex = 0;
+    std::uint64_t rowSeed = 0;
+    const std::size_t comma = line.find(',');
+    const std::string_view rest =
+        comma == std::string::npos ? std::string_view() : std::string_view(line).substr(comma + 1);
+    if (!study_columns::ReadField(std::string_view(line).substr(0, comma), rowIndex) ||
+        !study_columns::ReadField(rest.substr(0, rest.find(',')), rowSeed))
+        return Problem("is not a run");
+    if (rowIndex != index)
+        return Problem(Concat({"holds run ", std::to_string(rowIndex), " where run ",
                                std::to_string(index), " belongs"}));
-    if (run.Seed != RunSeed(header_.Seed, index))
+    if (rowSeed != RunSeed(header_.Seed, index))
         return Problem("the run's seed is not the study's for its index");
     check_ = Checked(check_, line + '\n');
     ++rows_;

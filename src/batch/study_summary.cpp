@@ -71,6 +71,7 @@ std::string Ordinal(int n) {
 }
 
 constexpr std::string_view kNoRuns = "no runs";
+constexpr std::size_t kMatchClasses = std::tuple_size_v<decltype(SimulationTotals::MatchCount)>;
 constexpr std::string_view kTooBig = "Number too big";
 
 // One line each for the mean, its standard error, the percentiles, the least and the most.
@@ -92,13 +93,6 @@ std::string SpreadLines(std::string_view name, const std::optional<Spread>& spre
     return out;
 }
 
-std::string ShareLine(std::string_view name, const std::optional<Share>& share,
-                      std::string_view caption) {
-    if (!share) return Line(name, kNoRuns, caption);
-    return Line(name, Concat({Percent(share->Value), " ± ", Percent(share->Error)}),
-                Concat({caption, " (± one standard error)"}));
-}
-
 std::string JsonValue(long double value) {
     return JsonNumber(value);
 }
@@ -115,6 +109,20 @@ std::string SpreadJson(const std::optional<Spread>& spread) {
     return json.Text();
 }
 
+} // namespace
+
+std::string ShareLine(std::string_view name, const std::optional<Share>& share,
+                      std::string_view caption) {
+    if (!share) return Line(name, kNoRuns, caption);
+    return Line(name, Concat({Percent(share->Value), " ± ", Percent(share->Error)}),
+                Concat({caption, " (± one standard error)"}));
+}
+
+std::string MeanText(const std::optional<Mean>& mean) {
+    return mean ? Concat({Count(mean->Value), " ± ", mean->Error ? Count(*mean->Error) : "n/a"})
+                : std::string(kNoRuns);
+}
+
 std::string ShareJson(const std::optional<Share>& share) {
     return share ? JsonValue(share->Value) : "null";
 }
@@ -123,7 +131,11 @@ std::string ShareErrorJson(const std::optional<Share>& share) {
     return share ? JsonValue(share->Error) : "null";
 }
 
-} // namespace
+RunOutcome OutcomeOf(const RunRecord& run) {
+    const SimulationTotals& t = run.Totals;
+    return {t.TotalWon,  t.TotalSpent,           t.Years,
+            t.DrawCount, run.ReachedTarget != 0, {t.MatchCount.begin(), t.MatchCount.end()}};
+}
 
 void StudySummer::Sums::Add(long double value) {
     ++Count;
@@ -131,51 +143,57 @@ void StudySummer::Sums::Add(long double value) {
     Squares += value * value;
 }
 
-StudySummer::StudySummer(std::int64_t runs, std::int32_t stopOn) {
+StudySummer::StudySummer(std::int64_t runs, bool hasTarget, std::size_t classes)
+    : counts_(classes), withCount_(classes) {
     const auto room = static_cast<std::size_t>(std::max<std::int64_t>(runs, 0));
     returns_.reserve(room);
     nets_.reserve(room);
-    if (stopOn > 0) yearsReached_.reserve(room);
+    if (hasTarget) yearsReached_.reserve(room);
+}
+
+StudySummer::StudySummer(std::int64_t runs, std::int32_t stopOn)
+    : StudySummer(runs, stopOn > 0, kMatchClasses) {}
+
+void StudySummer::Add(const RunOutcome& run) {
+    ++runs_;
+    // The money spent is bounded far below the end of Money; the money won may reach it.
+    if (IsSaturated(run.Won) || IsSaturated(run.Spent)) {
+        ++tooBig_;
+    } else {
+        const double back = run.Spent.hundredths == 0
+                                ? 0.0
+                                : static_cast<double>(Units(run.Won) / Units(run.Spent));
+        returns_.push_back(back);
+        return_.Add(back);
+        const std::int64_t net = run.Won.hundredths - run.Spent.hundredths;
+        nets_.push_back(net);
+        net_.Add(static_cast<long double>(net));
+        won_ += static_cast<long double>(run.Won.hundredths);
+        spent_ += static_cast<long double>(run.Spent.hundredths);
+    }
+    ahead_ += run.Won > run.Spent;
+    for (std::size_t c = 0; c < counts_.size(); ++c) {
+        withCount_[c] += run.Counts[c] > 0;
+        counts_[c].Add(static_cast<long double>(run.Counts[c]));
+    }
+    draws_ += static_cast<long double>(run.Draws);
+    if (run.ReachedTarget) {
+        ++reached_;
+        yearsReached_.push_back(run.Years);
+        years_.Add(run.Years);
+    }
 }
 
 void StudySummer::Add(const RunRecord& run) {
-    const SimulationTotals& t = run.Totals;
-    ++runs_;
-    // The money spent is bounded far below the end of Money; the money won may reach it.
-    if (IsSaturated(t.TotalWon) || IsSaturated(t.TotalSpent)) {
-        ++tooBig_;
-    } else {
-        const double back = t.TotalSpent.hundredths == 0
-                                ? 0.0
-                                : static_cast<double>(Units(t.TotalWon) / Units(t.TotalSpent));
-        returns_.push_back(back);
-        return_.Add(back);
-        const std::int64_t net = t.TotalWon.hundredths - t.TotalSpent.hundredths;
-        nets_.push_back(net);
-        net_.Add(static_cast<long double>(net));
-        won_ += static_cast<long double>(t.TotalWon.hundredths);
-        spent_ += static_cast<long double>(t.TotalSpent.hundredths);
-    }
-    ahead_ += t.TotalWon > t.TotalSpent;
-    for (int m = 4; m <= 6; ++m)
-        withMatch_[m - 4] += t.MatchCount[m] > 0;
-    for (int m = 0; m <= 6; ++m)
-        matches_[m].Add(static_cast<long double>(t.MatchCount[m]));
-    draws_ += t.DrawCount;
-    if (run.ReachedTarget) {
-        ++reached_;
-        yearsReached_.push_back(t.Years);
-        years_.Add(t.Years);
-    }
+    Add(OutcomeOf(run));
 }
 
 StudySummary StudySummer::Summary(const RunIdentity& identity, std::int64_t requested,
-                                  const RunExpectation& expectation) {
+                                  const StudyExpectation& expectation) {
     StudySummary s;
     s.Identity = identity;
     s.Runs = runs_;
     s.Requested = requested;
-    s.StopOn = expectation.StopOn;
     s.ExpectedReturnPerDollar = expectation.ReturnPerDollar;
     s.TooBigRuns = tooBig_;
     if (tooBig_ == 0) {
@@ -184,23 +202,35 @@ StudySummary StudySummer::Summary(const RunIdentity& identity, std::int64_t requ
         if (runs_ > 0 && spent_ > 0) s.PooledReturn = won_ / spent_;
     }
     s.Ahead = ShareOf(ahead_, runs_);
-    for (int m = 4; m <= 6; ++m)
-        s.WithMatch[m - 4] = ShareOf(withMatch_[m - 4], runs_);
-    if (s.StopOn > 0) {
+    if (expectation.HasTarget) {
         s.ReachedTarget = ShareOf(reached_, runs_);
         s.YearsToTarget = SpreadOf(yearsReached_, years_);
     }
+    s.WithCount.resize(counts_.size());
+    s.CountMean.resize(counts_.size());
+    s.ExpectedCount.resize(counts_.size());
     if (runs_ > 0) {
-        for (int m = 0; m <= 6; ++m) {
-            s.MatchCount[m] = MeanOf(matches_[m]);
-            s.ExpectedMatchCount[m] =
-                draws_ / static_cast<long double>(runs_) * expectation.MatchesPerDraw[m];
+        for (std::size_t c = 0; c < counts_.size(); ++c) {
+            s.WithCount[c] = ShareOf(withCount_[c], runs_);
+            s.CountMean[c] = MeanOf(counts_[c]);
+            s.ExpectedCount[c] =
+                draws_ / static_cast<long double>(runs_) * expectation.CountsPerDraw[c];
         }
     }
     return s;
 }
 
-std::string StudyText(const StudySummary& s) {
+StudySummary StudySummer::Summary(const RunIdentity& identity, std::int64_t requested,
+                                  const RunExpectation& expectation) {
+    StudySummary s = Summary(identity, requested,
+                             {std::vector<long double>(expectation.MatchesPerDraw.begin(),
+                                                       expectation.MatchesPerDraw.end()),
+                              expectation.ReturnPerDollar, expectation.StopOn > 0});
+    s.StopOn = expectation.StopOn;
+    return s;
+}
+
+std::string StudyHeadText(const StudySummary& s) {
     std::string out = SeedLine(s.Identity.Seed) + SettingsLine(s.Identity.Settings);
     out += Line("runs", FormatNumber(s.Runs, "#,"),
                 s.Runs == 0 ? "Runs played: none, so no figures" : "Runs played");
@@ -213,51 +243,44 @@ std::string StudyText(const StudySummary& s) {
         out += Line("too_big", FormatNumber(s.TooBigRuns, "#,"),
                     "Runs whose money won is too big to hold: no return or net figures");
     out += ShareLine("ahead", s.Ahead, "Runs that ended ahead");
+    return out;
+}
+
+std::string StudyTargetText(const StudySummary& s, std::string_view caption) {
+    return ShareLine("target", s.ReachedTarget, caption) +
+           SpreadLines("years", s.YearsToTarget, "Years to the target",
+                       s.Runs == 0 ? kNoRuns : "no run reached it", YearsText);
+}
+
+std::string StudyInterruptedText(const StudySummary& s) {
+    if (s.Runs >= s.Requested) return {};
+    return Line("interrupted",
+                Concat({FormatNumber(s.Runs, "#,"), " of ", FormatNumber(s.Requested, "#,")}),
+                "Runs completed before Ctrl-C");
+}
+
+std::string StudyText(const StudySummary& s) {
+    std::string out = StudyHeadText(s);
     for (int m = 4; m <= 6; ++m)
-        out += ShareLine(Concat({"with", std::to_string(m)}), s.WithMatch[m - 4],
+        out += ShareLine(Concat({"with", std::to_string(m)}), s.WithCount[m],
                          Concat({"Runs with a ", std::to_string(m), "-number match"}));
-    if (s.StopOn > 0) {
-        out +=
-            ShareLine("target", s.ReachedTarget,
-                      Concat({"Runs that matched ", NumberText(s.StopOn), " numbers and stopped"}));
-        out += SpreadLines("years", s.YearsToTarget, "Years to the target",
-                           s.Runs == 0 ? kNoRuns : "no run reached it", YearsText);
-    }
+    if (s.StopOn > 0)
+        out += StudyTargetText(
+            s, Concat({"Runs that matched ", NumberText(s.StopOn), " numbers and stopped"}));
     for (int m = 3; m <= 6; ++m) {
         const std::string n = std::to_string(m);
-        const std::optional<Mean>& mean = s.MatchCount[m];
-        out += Line(
-            Concat({"matches", n}),
-            mean ? Concat({Count(mean->Value), " ± ", mean->Error ? Count(*mean->Error) : "n/a"})
-                 : std::string(kNoRuns),
-            Concat({n, "-number matches per run, mean (± one standard error)"}));
+        out += Line(Concat({"matches", n}), MeanText(s.CountMean[m]),
+                    Concat({n, "-number matches per run, mean (± one standard error)"}));
         out += Line(Concat({"expected", n}),
-                    mean ? Count(s.ExpectedMatchCount[m]) : std::string(kNoRuns),
+                    s.CountMean[m] ? Count(s.ExpectedCount[m]) : std::string(kNoRuns),
                     Concat({n, "-number matches per run, expected"}));
     }
     const RunExpectation expectation{{}, s.ExpectedReturnPerDollar, s.StopOn};
     out += Line("expected", ExpectedReturnText(expectation), ExpectedReturnCaption(expectation));
-    if (s.Runs < s.Requested)
-        out += Line("interrupted",
-                    Concat({FormatNumber(s.Runs, "#,"), " of ", FormatNumber(s.Requested, "#,")}),
-                    "Runs completed before Ctrl-C");
-    return out;
+    return out + StudyInterruptedText(s);
 }
 
-std::string StudyJson(const StudySummary& s) {
-    JsonObject withMatch;
-    JsonObject withMatchError;
-    for (int m = 4; m <= 6; ++m) {
-        withMatch.Field(std::to_string(m), ShareJson(s.WithMatch[m - 4]));
-        withMatchError.Field(std::to_string(m), ShareErrorJson(s.WithMatch[m - 4]));
-    }
-    auto means = [&s](auto part) {
-        std::array<std::string, 7> texts;
-        for (int m = 0; m <= 6; ++m)
-            texts[m] = s.MatchCount[m] ? part(*s.MatchCount[m]) : "null";
-        return JsonArray(texts, [](const std::string& text) { return text; });
-    };
-    JsonObject json;
+void AddStudyHeadJson(JsonObject& json, const StudySummary& s) {
     json.Field("Seed", JsonString(std::to_string(s.Identity.Seed)))
         .Field("Settings", JsonString(s.Identity.Settings))
         .Field("MoneyUnit", JsonString("cents"))
@@ -268,19 +291,39 @@ std::string StudyJson(const StudySummary& s) {
         .Field("WonMinusSpent", SpreadJson(s.WonMinusSpent))
         .Field("TooBigRuns", JsonCount(s.TooBigRuns))
         .Field("ShareAhead", ShareJson(s.Ahead))
-        .Field("ShareAheadSE", ShareErrorJson(s.Ahead))
-        .Field("ShareWithMatch", withMatch.Text())
-        .Field("ShareWithMatchSE", withMatchError.Text())
-        .Field("StopOn", JsonCount(s.StopOn))
-        .Field("ShareReachedTarget", ShareJson(s.ReachedTarget))
+        .Field("ShareAheadSE", ShareErrorJson(s.Ahead));
+}
+
+void AddStudyTargetJson(JsonObject& json, const StudySummary& s) {
+    json.Field("ShareReachedTarget", ShareJson(s.ReachedTarget))
         .Field("ShareReachedTargetSE", ShareErrorJson(s.ReachedTarget))
-        .Field("YearsToTarget", SpreadJson(s.YearsToTarget))
-        .Field("MeanMatchCount", means([](const Mean& m) { return JsonValue(m.Value); }))
+        .Field("YearsToTarget", SpreadJson(s.YearsToTarget));
+}
+
+std::string StudyJson(const StudySummary& s) {
+    JsonObject withMatch;
+    JsonObject withMatchError;
+    for (int m = 4; m <= 6; ++m) {
+        withMatch.Field(std::to_string(m), ShareJson(s.WithCount[m]));
+        withMatchError.Field(std::to_string(m), ShareErrorJson(s.WithCount[m]));
+    }
+    auto means = [&s](auto part) {
+        std::vector<std::string> texts;
+        for (const std::optional<Mean>& mean : s.CountMean)
+            texts.push_back(mean ? part(*mean) : "null");
+        return JsonArray(texts, [](const std::string& text) { return text; });
+    };
+    JsonObject json;
+    AddStudyHeadJson(json, s);
+    json.Field("ShareWithMatch", withMatch.Text())
+        .Field("ShareWithMatchSE", withMatchError.Text())
+        .Field("StopOn", JsonCount(s.StopOn));
+    AddStudyTargetJson(json, s);
+    json.Field("MeanMatchCount", means([](const Mean& m) { return JsonValue(m.Value); }))
         .Field("MeanMatchCountSE", means([](const Mean& m) {
                    return m.Error ? JsonValue(*m.Error) : std::string("null");
                }))
-        .Field("ExpectedMatchCount",
-               s.Runs > 0 ? JsonArray(s.ExpectedMatchCount, JsonValue) : "null")
+        .Field("ExpectedMatchCount", s.Runs > 0 ? JsonArray(s.ExpectedCount, JsonValue) : "null")
         .Field("ExpectedReturnPerDollar",
                s.ExpectedReturnPerDollar ? JsonValue(*s.ExpectedReturnPerDollar) : "null")
         .Field("ExpectedReturnAssumesEveryWeek", s.StopOn > 0 ? "true" : "false");

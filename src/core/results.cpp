@@ -4,11 +4,6 @@
 
 namespace {
 
-// A saturated total is no longer the true amount, so it is never shown as one.
-std::string MoneyText(Money amount) {
-    return IsSaturated(amount) ? std::string(kTooBig) : FormatMoney(amount);
-}
-
 std::string CountText(long double count) {
     return FormatNumber(count, "#,");
 }
@@ -20,6 +15,10 @@ std::string BandText(Money balance, std::int64_t unit, std::string_view word) {
 }
 
 } // namespace
+
+std::string MoneyText(Money amount) {
+    return IsSaturated(amount) ? std::string(kTooBig) : FormatMoney(amount);
+}
 
 std::string CostLine(Money costToPlay) {
     return "For every " + MoneyText(costToPlay) + " you spent, you got back:";

@@ -19,6 +19,9 @@ inline constexpr std::string_view kTooBig = "Number too big";
 // Writes all sixteen labels; may latch BankTooBig.
 void RefreshResults(SimulationTotals& totals, WindowBinding& window);
 
+// A saturated total is no longer the true amount, so it is never shown as one: "Number too big".
+std::string MoneyText(Money amount);
+
 std::string CostLine(Money costToPlay); // "For every $1.00 you spent, you got back:"
 std::string BankLine(SimulationTotals& totals);
 Money ReturnPerCost(const SimulationTotals& totals);

@@ -7,12 +7,17 @@ YearSample SampleOf(const SimulationTotals& totals) {
 }
 
 bool SameSample(const YearSample& a, const YearSample& b) {
-    return a.Years == b.Years && a.Spent == b.Spent && a.Won == b.Won && a.Bank == b.Bank;
+    return a.Years == b.Years && a.Spent == b.Spent && a.Won == b.Won && a.Bank == b.Bank &&
+           a.Jackpot == b.Jackpot;
 }
 
 } // namespace
 
 void RecordYear(YearSeries& series, std::int32_t year, const SimulationTotals& totals) {
+    RecordYear(series, year, SampleOf(totals));
+}
+
+void RecordYear(YearSeries& series, std::int32_t year, const YearSample& sample) {
     if (year == 0) {
         series.Samples.clear();
         series.Samples.reserve(kMaxYearSamples);
@@ -28,12 +33,15 @@ void RecordYear(YearSeries& series, std::int32_t year, const SimulationTotals& t
         series.Stride *= 2;
         if (year % series.Stride != 0) return;
     }
-    series.Samples.push_back(SampleOf(totals));
+    series.Samples.push_back(sample);
 }
 
 std::vector<YearSample> SeriesUpToNow(const YearSeries& series, const SimulationTotals& totals) {
+    return SeriesUpToNow(series, SampleOf(totals));
+}
+
+std::vector<YearSample> SeriesUpToNow(const YearSeries& series, const YearSample& now) {
     std::vector<YearSample> samples = series.Samples;
-    const YearSample now = SampleOf(totals);
     if (samples.empty() || !SameSample(samples.back(), now)) samples.push_back(now);
     return samples;
 }

@@ -15,6 +15,7 @@ struct YearSample {
     Money Spent;
     Money Won;
     Money Bank;
+    Money Jackpot = {}; // a rules file's run: the jackpot of the next draw; else none
 };
 
 // The longest run has 384,615 years; a chart has not the pixels for more than this.
@@ -27,8 +28,10 @@ struct YearSeries {
 
 // Year 0 starts the series afresh. When the series is full, every other sample goes and the
 // stride doubles, so the samples kept stay evenly spaced.
+void RecordYear(YearSeries& series, std::int32_t year, const YearSample& sample);
 void RecordYear(YearSeries& series, std::int32_t year, const SimulationTotals& totals);
 
 // The samples as a reader wants them: the recorded years, then the totals as they stand now
 // when they are not already the last sample (a run stopped in mid-year, or still going).
+std::vector<YearSample> SeriesUpToNow(const YearSeries& series, const YearSample& now);
 std::vector<YearSample> SeriesUpToNow(const YearSeries& series, const SimulationTotals& totals);

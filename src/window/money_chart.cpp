@@ -28,16 +28,12 @@ std::string WithoutTrailingZeros(std::string text) {
     return text;
 }
 
-std::string MoneyOrTooBig(Money amount) {
-    return IsSaturated(amount) ? std::string(kTooBig) : FormatMoney(amount);
-}
-
 // The year's money as a screen reader says it: in full, as the Results page writes it.
 std::string LinesDescription(const std::vector<YearSample>& samples) {
     if (samples.empty()) return "No run yet.";
     const YearSample& last = samples.back();
-    return "Year " + FormatNumber(last.Years, "#,.0") + ": spent " + MoneyOrTooBig(last.Spent) +
-           ", won " + MoneyOrTooBig(last.Won) + ", bank balance " + MoneyOrTooBig(last.Bank) + ".";
+    return "Year " + FormatNumber(last.Years, "#,.0") + ": spent " + MoneyText(last.Spent) +
+           ", won " + MoneyText(last.Won) + ", bank balance " + MoneyText(last.Bank) + ".";
 }
 
 // Said under the lines when the bank's line ends before the run does.

@@ -21,6 +21,12 @@ TEST(SeriesCsv, OneLineASampleInCentsAndATotalTooBigSaysSo) {
                                   "1.0000,20800,1250,21112\n"
                                   "57.0192,123456789012,300000005,7\n"
                                   "384615.3750,4000000000,0,too_big\n");
+    // A rules file's run has no bank: its last column is the next draw's jackpot.
+    const std::vector<YearSample> rules = {{0, Money{0}, Money{0}, Money{0}, Money{2000000000}},
+                                           {1, Money{31200}, Money{2400}, Money{0}, kMoneyMax}};
+    EXPECT_EQ(SeriesCsv(rules, SeriesLast::Jackpot), "years,spent_cents,won_cents,jackpot_cents\n"
+                                                     "0.0000,0,0,2000000000\n"
+                                                     "1.0000,31200,2400,too_big\n");
 }
 
 TEST(SeriesCsv, TheOptionNamesTheFile) {

@@ -1,10 +1,13 @@
 #!/bin/sh
 # Three machines each playing a shard of a study, merged, print exactly what one machine
 # playing the whole study prints, in text and in JSON, on any number of threads.
+#   shard_merge_test.sh BATCH_RUNNER [SETTINGS...]   (a study of 60 runs of these settings)
 batch=$1
+shift
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-study="--runs 60 --seed 42 --weeks 500 --high 40 --stop-on 5 --game QP --game 1,2,3,4,5,6"
+settings=${*:-"--weeks 500 --high 40 --stop-on 5 --game QP --game 1,2,3,4,5,6"}
+study="--runs 60 --seed 42 $settings"
 
 for form in "" --json; do
     "$batch" $study $form --threads 1 >"$dir/whole" || exit 1
@@ -18,6 +21,7 @@ for form in "" --json; do
     cmp "$dir/whole" "$dir/merged" || { diff "$dir/whole" "$dir/merged"; exit 1; }
 done
 
-# --csv writes every run: five header lines, the column names, 60 runs and the end line.
+# --csv writes every run: the header lines, the column names, 60 runs and the end line.
 "$batch" $study --csv "$dir/all.csv" >/dev/null || exit 1
-[ "$(wc -l <"$dir/all.csv")" -eq 67 ] || { echo "not one line per run"; exit 1; }
+[ "$(grep -c '^[0-9]' "$dir/all.csv")" -eq 60 ] || { echo "not one line per run"; exit 1; }
+tail -n 1 "$dir/all.csv" | grep -q '^# end: 60 rows, check ' || { echo "no end line"; exit 1; }

@@ -51,8 +51,7 @@ std::vector<RunRecord> Play(const BatchRequest& request) {
 }
 
 StudyHeader HeaderOf(const BatchRequest& request) {
-    return {SettingsArguments(request.Options, request.Grid), *request.Seed, request.Runs,
-            request.Shard.value_or(StudyShard{})};
+    return ProgramStudy(request).Header;
 }
 
 std::string Csv(const BatchRequest& request) {
@@ -139,9 +138,9 @@ protected:
             arguments.push_back(file);
         const BatchRequest request = ParseBatchArguments(arguments);
         EXPECT_EQ(request.Error, "");
-        StudySummary summary;
-        const std::string problem = MergeShards(request, summary);
-        return problem.empty() ? StudyText(summary) : problem;
+        std::string output;
+        const std::string problem = MergeShards(MergeLineOf(request), output);
+        return problem.empty() ? output : problem;
     }
     std::string Text(int shard) {
         std::ifstream file(PathOf(shard), std::ios::binary);
@@ -289,15 +288,15 @@ TEST(StudySummaryTest, PercentilesByNearestRankSharesAndTheirErrors) {
     EXPECT_EQ(s.WonMinusSpent->Max, 0);
     EXPECT_EQ(s.WonMinusSpent->Min, -9900);
     EXPECT_EQ(s.Ahead->Value, 0);
-    EXPECT_NEAR(s.WithMatch[0]->Value, 0.10L, 1e-15L);
-    EXPECT_NEAR(s.WithMatch[0]->Error, std::sqrt(0.1L * 0.9L / 100), 1e-15L);
+    EXPECT_NEAR(s.WithCount[4]->Value, 0.10L, 1e-15L);
+    EXPECT_NEAR(s.WithCount[4]->Error, std::sqrt(0.1L * 0.9L / 100), 1e-15L);
     EXPECT_NEAR(s.ReachedTarget->Value, 0.10L, 1e-15L);
     ASSERT_TRUE(s.YearsToTarget);
     EXPECT_EQ(s.YearsToTarget->Percentiles[3], 5); // the 5th of the ten years 1..10
     EXPECT_EQ(s.YearsToTarget->Max, 10);
-    EXPECT_NEAR(s.MatchCount[3]->Value, 0.5L, 1e-15L);
-    EXPECT_NEAR(*s.MatchCount[3]->Error, std::sqrt(0.25L / 99), 1e-15L);
-    EXPECT_NEAR(s.ExpectedMatchCount[3], 0.5L, 1e-15L);
+    EXPECT_NEAR(s.CountMean[3]->Value, 0.5L, 1e-15L);
+    EXPECT_NEAR(*s.CountMean[3]->Error, std::sqrt(0.25L / 99), 1e-15L);
+    EXPECT_NEAR(s.ExpectedCount[3], 0.5L, 1e-15L);
 }
 
 TEST(StudySummaryTest, TextAndJsonCarryEveryFigure) {
