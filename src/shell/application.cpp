@@ -1,20 +1,40 @@
 #include "shell/application.h"
 
 #include "kit/ez.h"
+#include "platform/ending_requests.h"
 #include "platform/single_instance.h"
 #include "settings/file_paths.h"
 #include "shell/kit_setup.h"
 #include "window/main_window.h"
+#include "window/saved_settings.h"
+#include "window/window_state.h"
 
 namespace {
 
 constexpr std::size_t kMaxHelpPath = 259;
+
+int exitStatus = 0;
+
+// Every ending a desktop uses saves as a close does: the close itself stops a run going on, as
+// Stop does but without its message, and saves. A signal's number shows in the exit status as a
+// shell shows it, so that whoever sent it sees the program ended by it.
+void WatchEndings() {
+    WatchEndingSignals([](int signal) {
+        if (exitStatus == 0) exitStatus = 128 + signal;
+        EZ_UNLOADFORM(MainFormName);
+    });
+    WatchSessionSaveRequests([] {
+        if (!WindowClosed) SaveSettings(Options);
+    });
+    WatchWindowDestroyedOutside(MainWindowTitle, [] { EZ_UNLOADFORM(MainFormName); });
+}
 
 } // namespace
 
 // The kit's start value means nothing to this program.
 void StartApplication(int /*value*/) {
     SetUpKit();
+    WatchEndings();
     // With no form the kit's run loop returns at once and the program ends.
     if (InitApplication()) CreateMainWindow();
 }
@@ -40,4 +60,8 @@ void SetFilePaths(const std::string& programFolder) {
     SettingsFilePath = programFolder + "QV2.ini";
     // A longer help path is cut, and help then does not open.
     HelpFilePath = (programFolder + "Help\\QV2Help.chm").substr(0, kMaxHelpPath);
+}
+
+int ProgramExitStatus() {
+    return exitStatus;
 }

@@ -1,5 +1,6 @@
 #include "msgbox/message_box.h"
 #include "shell/application.h"
+#include "shell/settled_save.h"
 #include "window/control_ids.h"
 #include "window/event_router.h"
 #include "window/main_window.h"
@@ -14,8 +15,9 @@ void DesignForm(const std::string& form) {
 // Form names compare exactly, as the kit reports them. Events of any other form (the kit's own
 // dialogs) are not ours.
 void RouteFormEvent(const std::string& form, int id, int code, int& value, int& cancel) {
-    if (form == MainFormName)
+    if (form == MainFormName) {
         RouteMainWindowEvent(id, code, value, cancel);
-    else if (form == kMessageBoxForm)
+        NoteMainWindowEvent(code);
+    } else if (form == kMessageBoxForm)
         HandleMessageBoxEvent(form, id, code, value, cancel);
 }
