@@ -40,6 +40,7 @@ const char* const kBatchUsage =
     "               them all prints it; give the study's settings and --runs as well\n"
     "  --series FILE  the money spent, won and in the bank at the end of every year, as CSV\n"
     "                 (a long run keeps at most 2,048 evenly spaced years)\n"
+    "  --where      where the program in this folder keeps its settings, and why\n"
     "  --help       this text\n"
     "Ctrl-C stops a run as the Stop button does, and a study after the runs completed; the\n"
     "exit status is then 130. A usage error exits with 2.\n";
@@ -287,6 +288,10 @@ BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments) {
     if (std::ranges::any_of(arguments,
                             [](std::string_view a) { return a == "--help" || a == "-h"; })) {
         request.Help = true;
+        return request;
+    }
+    if (std::ranges::find(arguments, "--where") != arguments.end()) {
+        request.Where = true;
         return request;
     }
     request.Error = ReadLine(line, arguments);

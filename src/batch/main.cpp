@@ -15,6 +15,7 @@
 #include "batch/study_command.h"
 #include "core/random_source.h"
 #include "core/run.h"
+#include "platform/settings_place.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
     BatchRequest request = ParseBatchArguments(arguments);
     if (request.Help) {
         std::cout << kBatchUsage;
+        return 0;
+    }
+    if (request.Where) {
+        std::cout << "Settings: " << DescribeSettingsPlace(SettingsBesideThisProgram()) << "\n";
         return 0;
     }
     if (!request.Error.empty()) {

@@ -84,8 +84,10 @@ void WriteProfileKey(ProfileFile& file, const std::string& section, const std::s
     if (SetProfileValue(file.lines, sectionName, keyName, text)) file.changed = true;
 }
 
-void SaveProfileFile(const ProfileFile& file) {
-    if (file.changed) ReplaceFile(file.path, ProfileBytes(file.lines));
+std::string SaveProfileFile(const ProfileFile& file) {
+    if (!file.changed) return {};
+    if (!file.usable) return "not a settings file";
+    return ReplaceFile(file.path, ProfileBytes(file.lines));
 }
 
 std::string ReadIniText(const std::string& path, const std::string& section, const std::string& key,

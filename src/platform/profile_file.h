@@ -34,11 +34,11 @@ std::string ReadProfileKey(const ProfileFile& file, const std::string& section,
 void WriteProfileKey(ProfileFile& file, const std::string& section, const std::string& key,
                      const std::string& value);
 
-// Replaces the file as a whole or not at all, and only when a write changed it; a failure is
-// silent, as every save of the settings is.
-void SaveProfileFile(const ProfileFile& file);
+// Replaces the file as a whole or not at all, and only when a write changed it. Returns ""
+// when the file holds what was written (or nothing changed), else why it could not be saved.
+std::string SaveProfileFile(const ProfileFile& file);
 
-// One key of the file at path, loaded and saved for that key alone.
+// One key of the file at path, loaded and saved for that key alone; a failed write is silent.
 std::string ReadIniText(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& defaultText);
 void WriteIniText(const std::string& path, const std::string& section, const std::string& key,

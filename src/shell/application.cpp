@@ -63,5 +63,6 @@ void SetFilePaths(const std::string& programFolder) {
 }
 
 int ProgramExitStatus() {
-    return exitStatus;
+    if (exitStatus != 0) return exitStatus;
+    return SettingsLostAtClose() ? 1 : 0;
 }

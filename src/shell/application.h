@@ -15,8 +15,8 @@ void RouteFormEvent(const std::string& form, int id, int code, int& value, int& 
 // lock that cannot be checked at all beeps and counts as no copy.
 bool IsAnotherCopyRunning(const std::string& lockName);
 
-// What the process hands the system at its end: 0 after a close, 128 + the signal's number
-// when a signal ended it (after the same save).
+// What the process hands the system at its end: 0 after a close, 1 when the close could not
+// save the settings, 128 + the signal's number when a signal ended it (after the same save).
 int ProgramExitStatus();
 
 // SettingsFilePath and HelpFilePath from the program's folder (ending with a separator).

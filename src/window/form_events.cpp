@@ -28,7 +28,7 @@ void OnReady() {
 void OnClosing() {
     WindowClosed = true;
     EZ_STOPTIMER(MainFormName, ResultsTimerId);
-    SaveSettings(Options);
+    SaveSettingsAtClose(Options);
 }
 
 } // namespace
