@@ -5,11 +5,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/atomic_file.h"
+#include "platform/in_place_rewrite.h"
+#include "platform/user_folder.h"
 
 namespace {
 
@@ -18,18 +18,6 @@ namespace fs = std::filesystem;
 // The portable program folders whose settings moved to the user's copy, one a line, kept
 // beside the copy.
 constexpr const char* kMovedFoldersName = "portable-folders";
-
-// The user's configuration folder, as desktops agree on it; empty when there is no home.
-fs::path UserConfigFolder() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && fs::path(config).is_absolute()) return config;
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        const passwd* user = ::getpwuid(::geteuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    return home && *home ? fs::path(home) / ".config" : fs::path();
-}
 
 fs::path ProgramFolderOf(const std::string& besideProgram) {
     const fs::path folder = fs::path(besideProgram).parent_path();
@@ -47,9 +35,9 @@ bool Installed(const fs::path& programFolder) {
 }
 
 std::string UserCopy(const std::string& besideProgram) {
-    const fs::path config = UserConfigFolder();
-    if (config.empty()) return {};
-    return (config / "quorvane2" / fs::path(besideProgram).filename()).string();
+    const fs::path folder = UserSettingsFolder();
+    if (folder.empty()) return {};
+    return (folder / fs::path(besideProgram).filename()).string();
 }
 
 fs::path MovedFoldersList(const std::string& copy) {
@@ -97,6 +85,7 @@ PlaceRule ApplyRule(const std::string& besideProgram, const std::string& copy,
 } // namespace
 
 SettingsProfile LoadSettingsProfile(const std::string& besideProgram) {
+    FinishInterruptedRewrite();
     const std::string copy = UserCopy(besideProgram);
     SettingsProfile settings;
     settings.programFolder = ProgramFolderOf(besideProgram).string();
