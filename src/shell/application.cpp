@@ -1,5 +1,7 @@
 #include "shell/application.h"
 
+#include <iostream>
+
 #include "kit/ez.h"
 #include "platform/ending_requests.h"
 #include "platform/single_instance.h"
@@ -14,6 +16,7 @@ namespace {
 constexpr std::size_t kMaxHelpPath = 259;
 
 int exitStatus = 0;
+constexpr int kNotAnsweringStatus = 1;
 
 // Every ending a desktop uses saves as a close does: the close itself stops a run going on, as
 // Stop does but without its message, and saves. A signal's number shows in the exit status as a
@@ -34,9 +37,11 @@ void WatchEndings() {
 // The kit's start value means nothing to this program.
 void StartApplication(int /*value*/) {
     SetUpKit();
+    // With no form the kit's run loop returns at once and the program ends. Until the window
+    // exists a signal ends the program at once: there is nothing to save yet.
+    if (!InitApplication()) return;
     WatchEndings();
-    // With no form the kit's run loop returns at once and the program ends.
-    if (InitApplication()) CreateMainWindow();
+    CreateMainWindow();
 }
 
 bool InitApplication() {
@@ -47,10 +52,17 @@ bool InitApplication() {
 }
 
 bool IsAnotherCopyRunning(const std::string& lockName) {
-    switch (KnockOnRunningInstance(lockName)) {
-    case InstanceProbe::AnotherRunning: return true;
-    case InstanceProbe::NoneRunning: return false;
-    case InstanceProbe::Failed: break;
+    const InstanceProbe probe = KnockOnRunningInstance(lockName);
+    switch (probe.answer) {
+    case InstanceAnswer::AnotherRunning: return true;
+    case InstanceAnswer::NoneRunning: return false;
+    case InstanceAnswer::NotAnswering:
+        // Nothing shows, so the user must hear why nothing came up.
+        std::cerr << "quorvane2: a copy is running (process " << probe.holder
+                  << ") but does not answer; end it or wait for it\n";
+        exitStatus = kNotAnsweringStatus;
+        return true;
+    case InstanceAnswer::Failed: break;
     }
     EZ_PLAYBEEP("");
     return false;

@@ -11,12 +11,14 @@ bool InitApplication();                   // true when this copy may go on and o
 void DesignForm(const std::string& form); // design callback, by form name
 void RouteFormEvent(const std::string& form, int id, int code, int& value, int& cancel);
 
-// True when a copy already runs; that copy is asked to restore and raise its window. A
-// lock that cannot be checked at all beeps and counts as no copy.
+// True when a copy already runs; that copy is asked to restore and raise its window. One that
+// does not answer (stopped, hanging) is named on standard error, and the process then ends
+// with status 1. A lock that cannot be checked at all beeps and counts as no copy.
 bool IsAnotherCopyRunning(const std::string& lockName);
 
 // What the process hands the system at its end: 0 after a close, 1 when the close could not
-// save the settings, 128 + the signal's number when a signal ended it (after the same save).
+// save the settings or a running copy did not answer, 128 + the signal's number when a signal
+// ended it (after the same save).
 int ProgramExitStatus();
 
 // SettingsFilePath and HelpFilePath from the program's folder (ending with a separator).
