@@ -107,6 +107,9 @@ constexpr PlaceCase kPlaceCases[] = {
     {"PortableLinkLoopInTheWay",
      [](const Places& places) { fs::create_symlink("QV2.ini", places.beside); }, NothingAfter,
      SavedIn::Copy, SavedIn::Copy},
+    {"PortableUtf16FileNoTextStandsFor",
+     [](const Places& places) { WriteBytes(places.beside, std::string("\xFF\xFE[\0\0\xDC", 6)); },
+     NothingAfter, SavedIn::Copy, SavedIn::Copy},
     {"PortableStaleTemporaryFolder",
      [](const Places& places) {
          WritableFile(places);
