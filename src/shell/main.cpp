@@ -1,7 +1,17 @@
+#include <string>
+#include <vector>
+
 #include "kit/ez.h"
+#include "platform/display_platform.h"
 #include "shell/application.h"
 
 int main(int argc, char** argv) {
-    EZ_GUIRUN(argc, argv, StartApplication, RouteFormEvent, DesignForm);
+    std::vector<std::string> arguments = WithPreferredPlatform({argv, argv + argc});
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    int count = static_cast<int>(pointers.size());
+    pointers.push_back(nullptr);
+    EZ_GUIRUN(count, pointers.data(), StartApplication, RouteFormEvent, DesignForm);
     return ProgramExitStatus();
 }
