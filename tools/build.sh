@@ -9,7 +9,7 @@ case "$what" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libgl-dev libgtest-dev
           libgmock-dev libbenchmark-dev fonts-wine fonts-dejavu-core clang-14 libclang-rt-14-dev
-          clang-format)
+          clang-format xvfb xdotool)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
