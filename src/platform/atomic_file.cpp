@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/file_writing.h"
 #include "platform/in_place_rewrite.h"
 
 namespace {
@@ -17,21 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporarySuffix = ".tmp";
-
-std::string Why(int error) {
-    return std::strerror(error);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written == 0) errno = ENOSPC;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 // The file a chain of links ends at, whether or not it exists yet; none for a loop.
 std::optional<fs::path> FileBehindLinks(const std::string& path) {
@@ -52,19 +38,11 @@ fs::path FolderOf(const fs::path& file) {
     return file.parent_path().empty() ? fs::path(".") : file.parent_path();
 }
 
-// The rename reaches the disk only with the folder's own entry.
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // A file marked read-only stays untouched, even for a user whom the system would let in.
 std::string WhyNotWritable(const std::string& name, const struct stat& file) {
     if (!S_ISREG(file.st_mode)) return "not a regular file";
     if ((file.st_mode & 0222) == 0) return "the file is read-only";
-    return ::access(name.c_str(), W_OK) == 0 ? std::string() : Why(errno);
+    return ::access(name.c_str(), W_OK) == 0 ? std::string() : std::strerror(errno);
 }
 
 // Another user's file stays theirs: the new file goes to the old one's owner and group.
@@ -126,7 +104,7 @@ TemporaryFile WriteTemporary(const std::string& target, const struct stat* exist
     TemporaryFile made;
     const int fd = CreateTemporary(target, existing != nullptr, made.name);
     if (fd < 0) {
-        made.failure = Why(errno);
+        made.failure = std::strerror(errno);
         const bool closed = errno == EACCES || errno == EPERM || errno == EROFS;
         made.outcome = closed ? Temporary::FolderClosed : Temporary::Failed;
         return made;
@@ -135,8 +113,8 @@ TemporaryFile WriteTemporary(const std::string& target, const struct stat* exist
     const bool owned = !existing || SameOwner(fd, *existing);
     if (existing && owned) CopyExtendedAttributes(target, fd);
     bool ok = owned && (!existing || ::fchmod(fd, existing->st_mode & 07777) == 0) &&
-              WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    made.failure = Why(errno);
+              WriteAllFromStart(fd, bytes) && ::fsync(fd) == 0;
+    made.failure = std::strerror(errno);
     ok = ::close(fd) == 0 && ok;
     if (ok) {
         made.outcome = Temporary::Written;
@@ -172,7 +150,7 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes) {
 
     struct stat existing {};
     const bool exists = ::stat(name.c_str(), &existing) == 0;
-    if (!exists && errno != ENOENT) return Why(errno);
+    if (!exists && errno != ENOENT) return std::strerror(errno);
     if (exists) {
         if (std::string why = WhyNotWritable(name, existing); !why.empty()) return why;
         // A rename would split the link: every name of the file keeps seeing it.
@@ -183,7 +161,7 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes) {
     switch (temporary.outcome) {
     case Temporary::Written:
         if (::rename(temporary.name.c_str(), name.c_str()) != 0) {
-            const std::string why = Why(errno);
+            const std::string why = std::strerror(errno);
             ::unlink(temporary.name.c_str());
             return why;
         }

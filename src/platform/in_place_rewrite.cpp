@@ -12,6 +12,7 @@
 #include <optional>
 #include <unistd.h>
 
+#include "platform/file_writing.h"
 #include "platform/user_folder.h"
 
 namespace {
@@ -37,30 +38,6 @@ std::string Checksum(std::string_view bytes) {
     return text;
 }
 
-std::string Why(int error) {
-    return std::strerror(error);
-}
-
-bool WriteAllAt(int fd, std::string_view bytes) {
-    off_t at = 0;
-    while (!bytes.empty()) {
-        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), at);
-        if (written < 0 && errno == EINTR) continue;
-        if (written == 0) errno = ENOSPC;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        at += written;
-    }
-    return true;
-}
-
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Written beside itself, then renamed: a journal is whole once it has its name.
 bool WriteJournal(const fs::path& journal, const std::string& file, std::string_view bytes) {
     std::error_code error;
@@ -71,7 +48,7 @@ bool WriteJournal(const fs::path& journal, const std::string& file, std::string_
     const std::string temporary = journal.string() + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    bool ok = WriteAllAt(fd, text) && ::fsync(fd) == 0;
+    bool ok = WriteAllFromStart(fd, text) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok && ::rename(temporary.c_str(), journal.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
@@ -121,24 +98,24 @@ int Reserve(int fd, std::size_t size) {
 }
 
 std::string Rewrite(int fd, std::string_view bytes) {
-    const bool ok = WriteAllAt(fd, bytes) &&
+    const bool ok = WriteAllFromStart(fd, bytes) &&
                     ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
-    return ok ? std::string() : Why(errno);
+    return ok ? std::string() : std::strerror(errno);
 }
 
 } // namespace
 
 std::string RewriteInPlace(const std::string& file, std::string_view bytes) {
     const int fd = OpenForRewrite(file);
-    if (fd < 0) return Why(errno);
+    if (fd < 0) return std::strerror(errno);
     if (const int reserved = Reserve(fd, bytes.size()); reserved != 0) {
         ::close(fd);
-        return Why(reserved);
+        return std::strerror(reserved);
     }
     const fs::path journal = JournalPath();
     const bool journaled = !journal.empty() && WriteJournal(journal, file, bytes);
     std::string why = Rewrite(fd, bytes);
-    if (::close(fd) != 0 && why.empty()) why = Why(errno);
+    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
     // A failed rewrite keeps its journal, for the next start to finish.
     if (journaled && why.empty()) ::unlink(journal.c_str());
     return why;

@@ -24,7 +24,6 @@ namespace {
 // How long a later copy waits for the running one to answer: long enough for a busy copy
 // (a run yields to the window every few milliseconds), short enough to tell the user soon.
 constexpr int kAnswerTimeoutMs = 3000;
-constexpr char kShowRequest[] = "show";
 constexpr char kShownAnswer[] = "shown";
 
 namespace fs = std::filesystem;
@@ -127,8 +126,8 @@ bool AskToShow(const QString& socketPath) {
             QThread::msleep(50);
             continue;
         }
-        socket.write(kShowRequest);
-        // Events go on meanwhile, so that a copy may knock on its own door too.
+        // The connection itself is the request. Events go on meanwhile, so that a copy may
+        // knock on its own door too.
         while (socket.bytesAvailable() < qint64(sizeof kShownAnswer - 1) &&
                waited.elapsed() < kAnswerTimeoutMs &&
                socket.state() == QLocalSocket::ConnectedState) {
@@ -190,9 +189,11 @@ bool HoldInstanceLock(const std::string& lockName, const std::string& windowTitl
     const QString title = QString::fromStdString(windowTitle);
     QObject::connect(server, &QLocalServer::newConnection, server, [server, title] {
         while (QLocalSocket* socket = server->nextPendingConnection()) {
+            // The answer goes out first: showing the window may be what ends a copy.
+            socket->write(kShownAnswer);
+            socket->flush();
             ShowWindowTitled(title);
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            socket->write(kShownAnswer);
             socket->disconnectFromServer();
         }
     });

@@ -7,7 +7,15 @@ set -eu
 set -m # background jobs keep SIGINT and SIGQUIT, as a program started from a desktop has them
 program=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"; [ -z "${xvfb:-}" ] || kill "$xvfb"' EXIT
+pid= xvfb=
+# Whatever ended the test, no program or display it started outlives it.
+clean_up() {
+    set +e
+    [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null
+    [ -z "$xvfb" ] || kill "$xvfb"
+    rm -rf "$work"
+}
+trap clean_up EXIT
 chmod 755 "$work"
 
 # A program folder of its own with a settings file that lacks most keys. As the superuser the
@@ -64,6 +72,7 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
 xvfb=$!
 read -r -t 20 display <&3
 export DISPLAY=:$display
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 main_window() {
     for _ in $(seq 200); do
         window=$(xdotool search --pid "$pid" --name '^Quorvane 2$' 2>/dev/null | head -1)
