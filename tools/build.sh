@@ -9,7 +9,7 @@ case "$what" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 
 bash tools/install_packages.sh build-essential cmake pkg-config qt6-base-dev qt6-charts-dev \
     qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wine fonts-dejavu-core \
-    help2man clang-14 libclang-rt-14-dev clang-format time
+    help2man clang-14 libclang-rt-14-dev clang-format time xvfb xdotool
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DQV_WERROR=ON
 cmake --build build -j "$(nproc)"

@@ -49,6 +49,7 @@ const char* const kBatchUsage =
     "  --series FILE       a single run's money spent, won and in the bank at the end of every\n"
     "                      year, in cents, as CSV (a long run keeps at most 2,048 evenly spaced\n"
     "                      years)\n"
+    "  --where             where the program in this folder keeps its settings, and why\n"
     "  --help              this text\n"
     "\n"
     "Studies:\n"
@@ -469,6 +470,10 @@ BatchRequest ParseBatchArguments(std::span<const std::string_view> arguments) {
     if (std::ranges::any_of(arguments,
                             [](std::string_view a) { return a == "--help" || a == "-h"; })) {
         request.Help = true;
+        return request;
+    }
+    if (std::ranges::find(arguments, "--where") != arguments.end()) {
+        request.Where = true;
         return request;
     }
     request.Error = ReadLine(line, arguments);

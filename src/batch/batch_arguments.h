@@ -26,6 +26,7 @@ struct BatchRequest {
     bool Json = false;
     std::string SeriesFile; // not empty: the yearly samples go there as CSV
     bool Help = false;
+    bool Where = false;    // where the program in this folder keeps its settings
     std::int64_t Runs = 0; // 0: one run and its Results page; more: a study of that many runs
     unsigned Threads = 0;  // 0: every core
     std::string CsvPath;   // a study's runs, one line each

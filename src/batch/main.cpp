@@ -22,6 +22,7 @@
 #include "batch/study_command.h"
 #include "core/random_source.h"
 #include "core/run.h"
+#include "platform/settings_place.h"
 
 namespace {
 
@@ -86,6 +87,10 @@ int main(int argc, char** argv) {
         }
         StopOnInterruption();
         return Finished(PlayRulesCommand(rules, FreshSeed()));
+    }
+    if (request.Where) {
+        std::cout << "Settings: " << DescribeSettingsPlace(SettingsBesideThisProgram()) << "\n";
+        return 0;
     }
     if (!request.Error.empty()) {
         Fail(Concat({request.Error, " (see quorvane2-batch --help)"}));

@@ -1,34 +1,23 @@
 #include "platform/atomic_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
+
+#include "platform/file_writing.h"
+#include "platform/in_place_rewrite.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Rewrites the file itself: its owner and permissions stay by construction.
-bool RewriteInPlace(const std::string& target, std::string_view bytes) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-              ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
+constexpr std::string_view kTemporarySuffix = ".tmp";
 
 // The file a chain of links ends at, whether or not it exists yet; none for a loop.
 std::optional<fs::path> FileBehindLinks(const std::string& path) {
@@ -49,17 +38,11 @@ fs::path FolderOf(const fs::path& file) {
     return file.parent_path().empty() ? fs::path(".") : file.parent_path();
 }
 
-// The rename reaches the disk only with the folder's own entry.
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // A file marked read-only stays untouched, even for a user whom the system would let in.
-bool WritableFile(const std::string& name, const struct stat& file) {
-    return S_ISREG(file.st_mode) && (file.st_mode & 0222) != 0 && ::access(name.c_str(), W_OK) == 0;
+std::string WhyNotWritable(const std::string& name, const struct stat& file) {
+    if (!S_ISREG(file.st_mode)) return "not a regular file";
+    if ((file.st_mode & 0222) == 0) return "the file is read-only";
+    return ::access(name.c_str(), W_OK) == 0 ? std::string() : std::strerror(errno);
 }
 
 // Another user's file stays theirs: the new file goes to the old one's owner and group.
@@ -70,62 +53,122 @@ bool SameOwner(int fd, const struct stat& existing) {
                     ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0);
 }
 
+// The old file's extended attributes (its ACL among them) go to the new one. Attributes the
+// file system or our rights do not let us set are left out: the content matters more.
+void CopyExtendedAttributes(const std::string& from, int to) {
+    const ssize_t size = ::listxattr(from.c_str(), nullptr, 0);
+    if (size <= 0) return;
+    std::vector<char> names(static_cast<std::size_t>(size));
+    const ssize_t listed = ::listxattr(from.c_str(), names.data(), names.size());
+    for (std::size_t at = 0; listed > 0 && at < static_cast<std::size_t>(listed);) {
+        const char* name = names.data() + at;
+        at += std::strlen(name) + 1;
+        const ssize_t length = ::getxattr(from.c_str(), name, nullptr, 0);
+        if (length < 0) continue;
+        std::vector<char> value(static_cast<std::size_t>(length));
+        if (::getxattr(from.c_str(), name, value.data(), value.size()) == length)
+            ::fsetxattr(to, name, value.data(), value.size(), 0);
+    }
+}
+
 enum class Temporary { Written, FolderClosed, Failed };
 
+struct TemporaryFile {
+    Temporary outcome = Temporary::Failed;
+    std::string name;
+    std::string failure;
+};
+
 // One fixed name beside the target, so kills leave at most one leftover. A leftover is removed
-// first; O_EXCL then keeps the name from ever being someone else's file or link.
-Temporary WriteTemporary(const std::string& temporary, const struct stat* existing,
-                         std::string_view bytes) {
-    ::unlink(temporary.c_str());
+// first; O_EXCL then keeps the name from ever being someone else's file or link. Where the name
+// is held by what we cannot remove (a directory), a name of our own is made beside it.
+int CreateTemporary(const std::string& target, bool replacing, std::string& name) {
+    name = target + std::string(kTemporarySuffix);
+    ::unlink(name.c_str());
     // A new file gets the usual permissions (0666 less the umask); a replaced one keeps its own.
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          existing ? 0600 : 0666);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          replacing ? 0600 : 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    name = target + std::string(kTemporarySuffix) + "-XXXXXX";
+    const int own = ::mkostemp(name.data(), O_CLOEXEC);
+    if (own >= 0 && !replacing) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(own, 0666 & ~mask);
+    }
+    return own;
+}
+
+TemporaryFile WriteTemporary(const std::string& target, const struct stat* existing,
+                             std::string_view bytes) {
+    TemporaryFile made;
+    const int fd = CreateTemporary(target, existing != nullptr, made.name);
     if (fd < 0) {
-        // A leftover the closed folder would not let us remove counts as the folder closed.
-        const bool closed = errno == EACCES || errno == EPERM || errno == EROFS || errno == EEXIST;
-        return closed ? Temporary::FolderClosed : Temporary::Failed;
+        made.failure = std::strerror(errno);
+        const bool closed = errno == EACCES || errno == EPERM || errno == EROFS;
+        made.outcome = closed ? Temporary::FolderClosed : Temporary::Failed;
+        return made;
     }
     // Where the file may not be given to its owner, it is rewritten in place instead.
     const bool owned = !existing || SameOwner(fd, *existing);
+    if (existing && owned) CopyExtendedAttributes(target, fd);
     bool ok = owned && (!existing || ::fchmod(fd, existing->st_mode & 07777) == 0) &&
-              WriteAll(fd, bytes) && ::fsync(fd) == 0;
+              WriteAllFromStart(fd, bytes) && ::fsync(fd) == 0;
+    made.failure = std::strerror(errno);
     ok = ::close(fd) == 0 && ok;
-    if (ok) return Temporary::Written;
-    ::unlink(temporary.c_str());
-    return owned ? Temporary::Failed : Temporary::FolderClosed;
+    if (ok) {
+        made.outcome = Temporary::Written;
+        return made;
+    }
+    ::unlink(made.name.c_str());
+    made.outcome = owned ? Temporary::Failed : Temporary::FolderClosed;
+    return made;
 }
 
 } // namespace
 
-bool CanReplaceFile(const std::string& path) {
+void RemoveLeftoverTemporaries(const std::string& path) {
     const std::optional<fs::path> target = FileBehindLinks(path);
-    if (!target) return false;
-    if (::access(FolderOf(*target).c_str(), W_OK | X_OK) == 0) return true;
-    struct stat file {};
-    return ::stat(target->c_str(), &file) == 0 && WritableFile(target->string(), file);
+    if (!target) return;
+    const std::string prefix = target->filename().string() + std::string(kTemporarySuffix);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(*target), error)) {
+        const std::string name = entry.path().filename().string();
+        const bool ours =
+            name == prefix || (name.starts_with(prefix + "-") && name.size() == prefix.size() + 7);
+        struct stat info {};
+        if (ours && ::lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid())
+            ::unlink(entry.path().c_str());
+    }
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
+std::string ReplaceFile(const std::string& path, std::string_view bytes) {
     const std::optional<fs::path> target = FileBehindLinks(path);
-    if (!target) return false;
+    if (!target) return "a loop of links";
     const std::string name = target->string();
 
     struct stat existing {};
     const bool exists = ::stat(name.c_str(), &existing) == 0;
-    if (!exists && errno != ENOENT) return false;
-    if (exists && !WritableFile(name, existing)) return false;
+    if (!exists && errno != ENOENT) return std::strerror(errno);
+    if (exists) {
+        if (std::string why = WhyNotWritable(name, existing); !why.empty()) return why;
+        // A rename would split the link: every name of the file keeps seeing it.
+        if (existing.st_nlink > 1) return RewriteInPlace(name, bytes);
+    }
 
-    const std::string temporary = name + ".tmp";
-    switch (WriteTemporary(temporary, exists ? &existing : nullptr, bytes)) {
+    const TemporaryFile temporary = WriteTemporary(name, exists ? &existing : nullptr, bytes);
+    switch (temporary.outcome) {
     case Temporary::Written:
-        if (::rename(temporary.c_str(), name.c_str()) != 0) {
-            ::unlink(temporary.c_str());
-            return false;
+        if (::rename(temporary.name.c_str(), name.c_str()) != 0) {
+            const std::string why = std::strerror(errno);
+            ::unlink(temporary.name.c_str());
+            return why;
         }
         SyncFolder(FolderOf(*target));
-        return true;
-    case Temporary::FolderClosed: return exists && RewriteInPlace(name, bytes);
+        return {};
+    case Temporary::FolderClosed: return exists ? RewriteInPlace(name, bytes) : temporary.failure;
     case Temporary::Failed: break;
     }
-    return false;
+    return temporary.failure;
 }

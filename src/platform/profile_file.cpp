@@ -2,10 +2,12 @@
 
 #include <cerrno>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 
 #include "platform/atomic_file.h"
+#include "platform/utf16_text.h"
 
 namespace {
 
@@ -57,7 +59,13 @@ ProfileFile LoadProfileFile(const std::string& path) {
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     // A file that shrank while read keeps what was there.
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    file.usable = !in.bad() && in.is_open();
+    file.usable = !in.bad() && in.is_open() && !bytes.starts_with(kUtf16BeMark);
+    if (file.usable && bytes.starts_with(kUtf16LeMark)) {
+        std::optional<std::string> text = Utf8FromUtf16Le(std::string_view(bytes).substr(2));
+        file.usable = text.has_value();
+        file.utf16 = true;
+        bytes = text.value_or(std::string());
+    }
     if (file.usable) file.lines = ParseProfileLines(std::move(bytes));
     return file;
 }
@@ -84,8 +92,12 @@ void WriteProfileKey(ProfileFile& file, const std::string& section, const std::s
     if (SetProfileValue(file.lines, sectionName, keyName, text)) file.changed = true;
 }
 
-void SaveProfileFile(const ProfileFile& file) {
-    if (file.changed) ReplaceFile(file.path, ProfileBytes(file.lines));
+std::string SaveProfileFile(const ProfileFile& file) {
+    if (!file.changed) return {};
+    if (!file.usable) return "not a settings file";
+    const std::string bytes = ProfileBytes(file.lines);
+    return ReplaceFile(file.path,
+                       file.utf16 ? std::string(kUtf16LeMark) + Utf16LeFromUtf8(bytes) : bytes);
 }
 
 std::string ReadIniText(const std::string& path, const std::string& section, const std::string& key,

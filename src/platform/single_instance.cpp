@@ -1,10 +1,12 @@
 #include "platform/single_instance.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QString>
+#include <QThread>
 #include <QWindow>
 #include <cerrno>
 #include <cstdlib>
@@ -12,13 +14,17 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kConnectTimeoutMs = 1000;
+// How long a later copy waits for the running one to answer: long enough for a busy copy
+// (a run yields to the window every few milliseconds), short enough to tell the user soon.
+constexpr int kAnswerTimeoutMs = 3000;
+constexpr char kShownAnswer[] = "shown";
 
 namespace fs = std::filesystem;
 
@@ -30,19 +36,26 @@ bool OwnedByUserAlone(const fs::path& folder) {
            info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-std::optional<fs::path> LockFolder() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && *runtime == '/' && OwnedByUserAlone(runtime))
-        return fs::path(runtime);
-    // Without a runtime folder (a login without a session manager, a container) the lock
-    // gets a folder of its own; one that another user made first under that name is refused.
-    std::error_code error;
-    const fs::path own =
-        fs::temp_directory_path(error) / ("quorvane2-" + std::to_string(::geteuid()));
-    if (error) return std::nullopt;
-    ::mkdir(own.c_str(), S_IRWXU);
-    if (OwnedByUserAlone(own)) return own;
+// Made when missing; one that another user made first, or that is open to others, is refused.
+std::optional<fs::path> OwnFolder(const fs::path& folder) {
+    ::mkdir(folder.c_str(), S_IRWXU);
+    if (OwnedByUserAlone(folder)) return folder;
     return std::nullopt;
+}
+
+std::optional<fs::path> LockFolder() {
+    const uid_t user = ::geteuid();
+    const fs::path runtime = fs::path("/run/user") / std::to_string(user);
+    if (OwnedByUserAlone(runtime)) return runtime;
+    // The account's home, not $HOME: the lock must not follow the environment.
+    if (const passwd* account = ::getpwuid(user);
+        account && account->pw_dir && account->pw_dir[0] == '/') {
+        const fs::path cache = fs::path(account->pw_dir) / ".cache";
+        ::mkdir(cache.c_str(), S_IRWXU);
+        if (auto own = OwnFolder(cache / "quorvane2")) return own;
+    }
+    // A system user without a home of its own (nobody's is /nonexistent).
+    return OwnFolder(fs::path("/tmp") / ("quorvane2-" + std::to_string(user)));
 }
 
 QString SocketPath(const fs::path& folder, const std::string& lockName) {
@@ -54,7 +67,20 @@ QString SocketPath(const fs::path& folder, const std::string& lockName) {
 // then outlive the program.
 int OpenLockFile(const fs::path& folder, const std::string& lockName) {
     const fs::path file = folder / (lockName + ".lock");
-    return ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    return ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
+
+// The holder's process id, for a message about a copy that does not answer.
+void WriteHolder(int fd) {
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) [[maybe_unused]]
+        const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+}
+
+pid_t ReadHolder(int fd) {
+    char text[24] = {};
+    const ssize_t got = ::pread(fd, text, sizeof text - 1, 0);
+    return got > 0 ? static_cast<pid_t>(std::atol(text)) : 0;
 }
 
 enum class LockAttempt { Taken, HeldElsewhere, Impossible };
@@ -88,30 +114,59 @@ void ShowWindowTitled(const QString& title) {
     }
 }
 
-// A copy that is still starting may not listen yet; it then simply shows nothing.
-void AskToShow(const QString& socketPath) {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(kConnectTimeoutMs)) return;
-    socket.write("show");
-    socket.waitForBytesWritten(kConnectTimeoutMs);
-    socket.disconnectFromServer();
+// True once the running copy answered that its window is shown. A copy that is still starting
+// may not listen yet: it is asked again until the time is up.
+bool AskToShow(const QString& socketPath) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kAnswerTimeoutMs) {
+        QLocalSocket socket;
+        socket.connectToServer(socketPath);
+        if (!socket.waitForConnected(kAnswerTimeoutMs)) {
+            QThread::msleep(50);
+            continue;
+        }
+        // The connection itself is the request. Events go on meanwhile, so that a copy may
+        // knock on its own door too.
+        while (socket.bytesAvailable() < qint64(sizeof kShownAnswer - 1) &&
+               waited.elapsed() < kAnswerTimeoutMs &&
+               socket.state() == QLocalSocket::ConnectedState) {
+            QCoreApplication::processEvents();
+            socket.waitForReadyRead(10);
+        }
+        return socket.readAll().startsWith(kShownAnswer);
+    }
+    return false;
 }
 
 } // namespace
 
 InstanceProbe KnockOnRunningInstance(const std::string& lockName) {
     const auto folder = LockFolder();
-    if (!folder) return InstanceProbe::Failed;
+    if (!folder) return {};
     const int fd = OpenLockFile(*folder, lockName);
+    // The lock file stays open while the holder is asked, so that its id can be read after.
+    const int holder = fd >= 0 ? ::dup(fd) : -1;
+    InstanceProbe probe;
     switch (TryLock(fd)) {
-    case LockAttempt::Taken: ::close(fd); return InstanceProbe::NoneRunning;
+    case LockAttempt::Taken:
+        ::close(fd);
+        probe.answer = InstanceAnswer::NoneRunning;
+        break;
     case LockAttempt::HeldElsewhere:
-        AskToShow(SocketPath(*folder, lockName));
-        return InstanceProbe::AnotherRunning;
+        probe.answer = AskToShow(SocketPath(*folder, lockName)) ? InstanceAnswer::AnotherRunning
+                                                                : InstanceAnswer::NotAnswering;
+        probe.holder = ReadHolder(holder);
+        break;
     case LockAttempt::Impossible: break;
     }
-    return InstanceProbe::Failed;
+    if (holder >= 0) ::close(holder);
+    return probe;
+}
+
+std::string InstanceLockFolder() {
+    const auto folder = LockFolder();
+    return folder ? folder->string() : std::string();
 }
 
 bool HoldInstanceLock(const std::string& lockName, const std::string& windowTitle) {
@@ -123,18 +178,23 @@ bool HoldInstanceLock(const std::string& lockName, const std::string& windowTitl
     case LockAttempt::HeldElsewhere: return false;
     case LockAttempt::Impossible: return true;
     }
+    WriteHolder(fd);
     // Whoever held the lock before is gone; a socket left behind is a killed copy's.
     const QString socketPath = SocketPath(*folder, lockName);
     QLocalServer::removeServer(socketPath);
     auto* server = new QLocalServer(QCoreApplication::instance());
     server->listen(socketPath);
     // What a caller sends is never read: a connection only ever means "show your window".
+    // The answer tells it that this copy is alive; it then ends.
     const QString title = QString::fromStdString(windowTitle);
     QObject::connect(server, &QLocalServer::newConnection, server, [server, title] {
         while (QLocalSocket* socket = server->nextPendingConnection()) {
+            // The answer goes out first: showing the window may be what ends a copy.
+            socket->write(kShownAnswer);
+            socket->flush();
             ShowWindowTitled(title);
-            socket->abort();
-            socket->deleteLater();
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            socket->disconnectFromServer();
         }
     });
     HeldLocks()[lockName] = {fd, server};

@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "kit/ez.h"
+#include "platform/display_platform.h"
 #include "settings/single_precision.h"
 
 float KeptInWorkArea(float start, float size, float areaStart, float areaSize) {
@@ -42,6 +43,10 @@ void LoadWindowPlacement(const std::string& form, const ProfileFile& file, bool 
 }
 
 void SaveWindowPlacement(const std::string& form, ProfileFile& file) {
+    SaveWindowPlacement(form, file, WindowPlacesAreKnown());
+}
+
+void SaveWindowPlacement(const std::string& form, ProfileFile& file, bool placeKnown) {
     float areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0, width = 0, height = 0, x = 0, y = 0;
     EZ_GETWORKAREA(areaX, areaY, areaWidth, areaHeight);
     EZ_GETSIZE(form, width, height, 1);
@@ -52,8 +57,10 @@ void SaveWindowPlacement(const std::string& form, ProfileFile& file) {
     float row = EZ_SCALETOCHARSIZE(y, "PY");
     EZ_GETSIZE(form, width, height, 0);
 
-    WriteProfileKey(file, form, "LastCol", NumberText(column, 7));
-    WriteProfileKey(file, form, "LastRow", NumberText(row, 7));
+    if (placeKnown) {
+        WriteProfileKey(file, form, "LastCol", NumberText(column, 7));
+        WriteProfileKey(file, form, "LastRow", NumberText(row, 7));
+    }
     WriteProfileKey(file, form, "FormWid", NumberText(width, 7));
     WriteProfileKey(file, form, "FormHgt", NumberText(height, 7));
 }

@@ -13,8 +13,11 @@
 // counts only when restoreSize is set and both sides are positive.
 void LoadWindowPlacement(const std::string& form, const ProfileFile& file, bool restoreSize);
 
-// Saves the form's place, pulled back into the work area, and its size.
+// Saves the form's place, pulled back into the work area, and its size. Where the window
+// system does not tell a window's place (Wayland), the saved place stays as it was: the next
+// start under X11 still finds it.
 void SaveWindowPlacement(const std::string& form, ProfileFile& file);
+void SaveWindowPlacement(const std::string& form, ProfileFile& file, bool placeKnown);
 
 // One axis: a start before the area's becomes the area's, and an end past the area's end
 // moves back to it.

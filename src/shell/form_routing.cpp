@@ -2,6 +2,7 @@
 
 #include "msgbox/message_box.h"
 #include "shell/application.h"
+#include "shell/settled_save.h"
 #include "window/control_ids.h"
 #include "window/event_router.h"
 #include "window/main_window.h"
@@ -17,6 +18,10 @@ void RouteMainWindowTo(WindowState& state) {
     mainWindowState = &state;
 }
 
+WindowState* RoutedMainWindowState() {
+    return mainWindowState;
+}
+
 void DesignForm(const std::string& form) {
     if (form == MainFormName)
         DesignMainWindow();
@@ -30,6 +35,7 @@ void RouteFormEvent(const std::string& form, int id, int code, int& value, int& 
     if (form == MainFormName) {
         assert(mainWindowState && "call RouteMainWindowTo(state) before opening the main window");
         if (mainWindowState) RouteMainWindowEvent(*mainWindowState, id, code, value, cancel);
+        NoteMainWindowEvent(code);
     } else if (form == kMessageBoxForm) {
         HandleMessageBoxEvent(form, id, code, value, cancel);
     }

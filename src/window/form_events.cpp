@@ -29,7 +29,7 @@ void OnReady(const WindowState& state) {
 void OnClosing(WindowState& state) {
     state.WindowClosed = true;
     EZ_STOPTIMER(MainFormName, ResultsTimerId);
-    SaveSettings(state.Options);
+    SaveSettingsAtClose(state.Options);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/option_fields.h"
 #include "kit/ez.h"
+#include "msgbox/message_box.h"
 #include "platform/settings_place.h"
 #include "settings/file_paths.h"
 #include "settings/settings_file.h"
@@ -12,7 +13,7 @@
 #include "window/program_version.h"
 
 void LoadSettings(SimulationOptions& options) {
-    const ProfileFile settings = LoadSettingsProfile(SettingsFilePath);
+    const ProfileFile settings = LoadSettingsProfile(SettingsFilePath).file;
     EZ_SETTEXT(MainFormName, VersionLineId, std::string("Version ") + ProgramVersion);
     // Each box shows its value as the box bounds it (a stored LowNumber of 0 shows 1), so what
     // a box shows is what a run uses; its change event then finds the value already bounded.
@@ -42,11 +43,25 @@ void LoadGames(const ProfileFile& settings) {
     }
 }
 
-void SaveSettings(const SimulationOptions& options) {
-    ProfileFile settings = LoadSettingsProfile(SettingsFilePath);
-    WriteOptions(settings, options);
-    WriteGames(settings, ReadGameGrid());
-    SaveWindowPlacement(MainFormName, settings);
-    SaveSideWindowPlaces(settings);
-    SaveSettingsProfile(settings);
+std::optional<std::string> SaveSettings(const SimulationOptions& options) {
+    SettingsProfile settings = LoadSettingsProfile(SettingsFilePath);
+    WriteOptions(settings.file, options);
+    WriteGames(settings.file, ReadGameGrid());
+    SaveWindowPlacement(MainFormName, settings.file);
+    SaveSideWindowPlaces(settings.file);
+    return SaveSettingsProfile(settings);
+}
+
+namespace {
+bool lostAtClose = false;
+} // namespace
+
+void SaveSettingsAtClose(const SimulationOptions& options) {
+    const std::optional<std::string> failure = SaveSettings(options);
+    lostAtClose = failure.has_value();
+    if (failure) ShowOkBox("Settings Not Saved", "Your settings could not be saved:", *failure);
+}
+
+bool SettingsLostAtClose() {
+    return lostAtClose;
 }

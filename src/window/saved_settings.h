@@ -3,6 +3,9 @@
 // grid and the window to its place at start-up, and all three back into the file at closing.
 // Each reads the file once, and a close replaces it once.
 
+#include <optional>
+#include <string>
+
 #include "core/options.h"
 #include "platform/profile_file.h"
 
@@ -14,5 +17,11 @@ void LoadSettings(SimulationOptions& options);
 // The ten stored game rows into the grid, each row's boxes greyed out when it is a Quick Pick.
 void LoadGames(const ProfileFile& settings);
 
-// Writes the options, the games whatever RecallNumbers says, and the windows' places.
-void SaveSettings(const SimulationOptions& options);
+// Writes the options, the games whatever RecallNumbers says, and the windows' places. When no
+// place takes them: where it tried and why.
+std::optional<std::string> SaveSettings(const SimulationOptions& options);
+
+// The close's save: when no place takes the settings, the user is told in an OK box, so that
+// no save is ever lost without a word.
+void SaveSettingsAtClose(const SimulationOptions& options);
+bool SettingsLostAtClose(); // the process then ends with a failure status

@@ -40,17 +40,18 @@ void WriteScratch(const std::string& bytes) {
     Check(static_cast<bool>(file.flush()));
 }
 
-// The whole shard through the reader: its header, every run and its end line; nothing when
-// the reader finds anything wrong.
+// The whole shard through the reader: its header, its columns and every row of the program's
+// own lottery read as a run; nothing when the reader finds anything wrong.
 bool ReadShard(StudyHeader& header, std::vector<RunRecord>& runs) {
     StudyCsvReader reader;
-    if (!reader.Open(ScratchFile()).empty()) return false;
+    if (!reader.Open(ScratchFile()).empty() || reader.Columns() != RunColumnNames()) return false;
     header = reader.Header();
     const StudyShard shard = header.Shard;
     const std::int64_t count = (header.Runs - shard.Part + shard.Parts - 1) / shard.Parts;
+    std::string row;
     RunRecord run;
     for (std::int64_t i = 0; i < count; ++i) {
-        if (!reader.Next(run).empty()) return false;
+        if (!reader.Next(row).empty() || !ReadRunRow(row, run)) return false;
         runs.push_back(run);
     }
     return reader.Close().empty();

@@ -1,7 +1,8 @@
 // A stand-in for the program in the single-instance tests, run as its own process:
 //   instance_helper hold LOCK   holds the lock with a minimized window titled "Quorvane 2";
 //                               prints "holding", then "raised" and ends once it is shown
-//   instance_helper knock LOCK  prints "another", "none" or "failed"
+//   instance_helper knock LOCK  prints "another", "none", "failed", or "silent PID" for a copy
+//                               that holds the lock but does not answer
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -36,10 +37,13 @@ int Hold(const std::string& lock) {
 }
 
 int Knock(const std::string& lock) {
-    switch (KnockOnRunningInstance(lock)) {
-    case InstanceProbe::AnotherRunning: return Say("another", 0);
-    case InstanceProbe::NoneRunning: return Say("none", 0);
-    case InstanceProbe::Failed: break;
+    const InstanceProbe probe = KnockOnRunningInstance(lock);
+    switch (probe.answer) {
+    case InstanceAnswer::AnotherRunning: return Say("another", 0);
+    case InstanceAnswer::NoneRunning: return Say("none", 0);
+    case InstanceAnswer::NotAnswering:
+        return Say(("silent " + std::to_string(probe.holder)).c_str(), 0);
+    case InstanceAnswer::Failed: break;
     }
     return Say("failed", 0);
 }

@@ -354,4 +354,47 @@ TEST(ProfileFile, LargeBinaryFileIsReadAndExtendedWithoutLoss) {
     EXPECT_EQ(Contents(file).substr(0, garbage.size()), garbage);
 }
 
+// UTF-16LE as a test writes it by hand: ASCII with a zero byte after each character.
+std::string Wide(const std::string& ascii) {
+    std::string bytes;
+    for (char c : ascii)
+        bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+// As Windows tools write it: a mark, CRLF lines, and characters beyond ASCII, one of them
+// beyond the first 65,536 (a surrogate pair).
+TEST(ProfileFile, Utf16FileRoundTripsInItsOwnEncoding) {
+    TemporaryFolder folder;
+    const std::string file = folder.File("QV2.ini");
+    const std::string comment = Wide("; Sch") + "\xE4\x00"s + Wide("tzung ") + "\xAC\x20"s +
+                                Wide(" ") + "\x34\xD8\x1E\xDD"s + Wide("\r\n");
+    const std::string before = "\xFF\xFE"s + comment + Wide("[Options]\r\nStopOn=4\r\n");
+    WriteBytes(file, before);
+    EXPECT_EQ(ReadIniText(file, "Options", "StopOn", "6"), "4");
+
+    const ino_t untouched = Inode(file);
+    WriteIniText(file, "Options", "StopOn", "4");
+    EXPECT_EQ(Inode(file), untouched) << "nothing changed, nothing written";
+
+    WriteIniText(file, "Options", "StopOn", "5");
+    WriteIniText(file, "Game", "Game1", "0,07");
+    EXPECT_EQ(Contents(file),
+              "\xFF\xFE"s + comment + Wide("[Options]\r\nStopOn=5\r\n[Game]\r\nGame1=0,07\r\n"));
+}
+
+TEST(ProfileFile, Utf16FileThatNoTextStandsForIsLeftUntouched) {
+    TemporaryFolder folder;
+    for (const std::string& bytes :
+         {"\xFF\xFE"s + Wide("[Options]\r\nStopOn=4\r\n") + "\x00\xDC"s, // a lone low surrogate
+          "\xFF\xFE"s + Wide("[Options]\r\n") + "\x5B"s,                 // an odd length
+          "\xFE\xFF"s + "\x00["s + "\x00O"s}) {                          // big-endian
+        const std::string file = folder.File("QV2.ini");
+        WriteBytes(file, bytes);
+        EXPECT_FALSE(LoadProfileFile(file).usable);
+        WriteIniText(file, "Options", "StopOn", "5");
+        EXPECT_EQ(Contents(file), bytes);
+    }
+}
+
 } // namespace

@@ -29,12 +29,6 @@ std::string UniqueLock() {
            testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
-// The user's runtime folder, as a session manager makes it: the tests' own, set for them
-// and every helper they start.
-fs::path RuntimeFolder() {
-    return std::getenv("XDG_RUNTIME_DIR");
-}
-
 class Helper {
 public:
     Helper(const char* mode, const std::string& lock,
@@ -53,6 +47,7 @@ public:
         process_.waitForFinished(10000);
         return process_.state() == QProcess::NotRunning ? process_.exitCode() : -1;
     }
+    pid_t Pid() const { return static_cast<pid_t>(process_.processId()); }
     void Kill() {
         process_.kill();
         process_.waitForFinished();
@@ -116,7 +111,7 @@ TEST(SingleInstance, WhateverArrivesOnlyMeansShow) {
     ASSERT_EQ(first.NextLine(), "holding");
     QLocalSocket intruder;
     intruder.connectToServer(
-        QString::fromStdString((RuntimeFolder() / (lock + ".socket")).string()));
+        QString::fromStdString((fs::path(InstanceLockFolder()) / (lock + ".socket")).string()));
     ASSERT_TRUE(intruder.waitForConnected(5000));
     intruder.write(QByteArray(1 << 20, '\xff'));
     intruder.waitForBytesWritten(1000);
@@ -137,21 +132,39 @@ TEST(SingleInstance, ReleasedLockCanBeTakenAgain) {
     ReleaseInstanceLock(lock);
 }
 
-TEST(SingleInstance, WithoutARuntimeFolderTheLockMakesAFolderOfItsOwn) {
+// A copy started from a terminal and one from a desktop see different environments, and
+// still find each other.
+TEST(SingleInstance, RuntimeAndTemporaryFoldersOfTheEnvironmentDoNotMoveTheLock) {
     const TemporaryFolder temporary;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("XDG_RUNTIME_DIR");
-    environment.insert("TMPDIR", QString::fromStdString(temporary.Path().string()));
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    bare.remove("XDG_RUNTIME_DIR");
+    QProcessEnvironment other = bare;
+    other.insert("TMPDIR", QString::fromStdString(temporary.Path().string()));
+    other.insert("HOME", QString::fromStdString(temporary.Path().string()));
     const std::string lock = UniqueLock();
-    Helper first("hold", lock, environment);
+    Helper first("hold", lock);
     ASSERT_EQ(first.NextLine(), "holding");
-    Helper second("hold", lock, environment);
+    Helper second("hold", lock, bare);
     EXPECT_EQ(second.NextLine(), "taken");
+    Helper third("hold", lock, other);
+    EXPECT_EQ(third.NextLine(), "taken");
 
     struct stat folder {};
-    const fs::path own = temporary.Path() / ("quorvane2-" + std::to_string(::geteuid()));
-    ASSERT_EQ(::stat(own.c_str(), &folder), 0);
+    ASSERT_EQ(::stat(InstanceLockFolder().c_str(), &folder), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    EXPECT_EQ(folder.st_uid, ::geteuid());
+}
+
+// A stopped copy still holds the lock: the next start names it instead of ending in silence.
+TEST(SingleInstance, StoppedCopyIsNamedAsNotAnswering) {
+    const std::string lock = UniqueLock();
+    Helper first("hold", lock);
+    ASSERT_EQ(first.NextLine(), "holding");
+    const pid_t holder = first.Pid();
+    ::kill(holder, SIGSTOP);
+    EXPECT_EQ(Knock(lock), "silent " + std::to_string(holder));
+    ::kill(holder, SIGCONT);
+    EXPECT_EQ(first.NextLine(), "raised") << "the knock waiting in its socket is answered";
 }
 
 // A process of another user that reached every place of the lock first: its runtime folder
@@ -230,7 +243,7 @@ TEST(SingleInstance, AnotherUsersListenerDoesNotStopAStart) {
     environment.insert("XDG_RUNTIME_DIR",
                        QString::fromStdString((base.Path() / "runtime").string()));
     environment.insert("TMPDIR", QString::fromStdString(base.Path().string()));
-    EXPECT_EQ(Knock(lock, environment), "failed") << "no place of the user's own";
+    EXPECT_EQ(Knock(lock, environment), "none") << "the environment's folders are not ours";
     Helper start("hold", lock, environment);
     EXPECT_EQ(start.NextLine(), "holding");
 }
@@ -240,7 +253,14 @@ TEST(SingleInstance, AnotherUsersListenerDoesNotStopAStart) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    // A runtime folder as a session manager makes it, which the lock must not follow.
     const TemporaryFolder runtime;
     ::setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // The lock files and sockets of this run's locks, in the user's own lock folder.
+    const std::string prefix = "qv-test-" + std::to_string(::getpid()) + "-";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(InstanceLockFolder(), error))
+        if (entry.path().filename().string().starts_with(prefix)) fs::remove(entry.path(), error);
+    return failed;
 }

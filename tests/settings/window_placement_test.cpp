@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/number_format.h"
+#include "platform/display_platform.h"
 #include "platform/profile_file.h"
 #include "support/gui_test.h"
 
@@ -45,6 +46,45 @@ TEST_F(WindowPlacement, SavesCellsWithTheirFraction) {
     EXPECT_EQ(Saved("LastRow"), "3");
     EXPECT_EQ(Saved("FormWid"), "20");
     EXPECT_EQ(Saved("FormHgt"), "10");
+}
+
+// A Wayland client reads every place as 0, 0: what an X11 start saved stays for the next one.
+TEST_F(WindowPlacement, UnknownPlaceNeverOverwritesTheSavedOne) {
+    WriteIniText(path, Form, "LastCol", "12.5");
+    WriteIniText(path, Form, "LastRow", "3");
+    EZ_RESIZEFORM(Form, 0, 0, 20, 10, -1);
+    ProfileFile file = LoadProfileFile(path);
+    SaveWindowPlacement(Form, file, false);
+    SaveProfileFile(file);
+    EXPECT_EQ(Saved("LastCol"), "12.5");
+    EXPECT_EQ(Saved("LastRow"), "3");
+    EXPECT_EQ(Saved("FormWid"), "20") << "the size is known on every platform";
+
+    for (const char* unknown : {"wayland", "wayland-egl"})
+        EXPECT_FALSE(WindowPlacesAreKnownOn(unknown)) << unknown;
+    for (const char* known : {"xcb", "offscreen", "vnc"})
+        EXPECT_TRUE(WindowPlacesAreKnownOn(known)) << known;
+    EXPECT_TRUE(WindowPlacesAreKnown()) << "the tests' own platform tells places";
+}
+
+// Qt's Wayland platform is asked for only where the user chose it, or where no X11 is.
+TEST(PreferredPlatform, X11ThroughXWaylandUnlessAPlatformWasChosen) {
+    struct Case {
+        DisplayEnvironment environment;
+        const char* platform;
+    };
+    const Case cases[] = {
+        {{"", "wayland-0", ":0", false}, "xcb;wayland"},
+        {{"wayland", "wayland-0", ":0", false}, ""},
+        {{"", "wayland-0", ":0", true}, ""},
+        {{"", "wayland-0", "", false}, ""},
+        {{"", "", ":0", false}, ""},
+        {{"", "", "", false}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PreferredQtPlatform(c.environment), c.platform)
+            << c.environment.chosenPlatform << "|" << c.environment.waylandDisplay << "|"
+            << c.environment.x11Display << "|" << c.environment.platformArgument;
 }
 
 TEST_F(WindowPlacement, SavesAWindowPartlyOffTheScreenPulledBackOntoIt) {

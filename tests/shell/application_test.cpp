@@ -1,6 +1,9 @@
 #include "shell/application.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 #include "kit/colors.h"
@@ -94,6 +97,33 @@ TEST_F(ShellTest, SecondCopyRestoresTheFirstOnesWindow) {
         ::usleep(10000);
     }
     EXPECT_FALSE(qvtest::FindForm(MainFormName)->isMinimized());
+    EZ_UNLOADFORM(MainFormName);
+}
+
+// A kill or a lost display loses at most the last moments: a change is saved once it settles,
+// with no close.
+TEST_F(ShellTest, ChangeIsSavedOnceItSettles) {
+    CreateMainWindow();
+    qvtest::ProcessEvents();
+    EXPECT_FALSE(std::ifstream(SettingsFilePath).good()) << "the load is no change";
+    qvtest::Focus(MainFormName, WeeksBoxId);
+    qvtest::PressKey(MainFormName, Qt::Key_A, Qt::ControlModifier);
+    qvtest::TypeText(MainFormName, WeeksBoxId, "52");
+    qvtest::PressKey(MainFormName, Qt::Key_Tab);
+
+    auto saved = [] {
+        std::ostringstream text;
+        text << std::ifstream(SettingsFilePath, std::ios::binary).rdbuf();
+        return text.str();
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (saved().find("WeeksToPlay=52") == std::string::npos && waited.elapsed() < 10000) {
+        qvtest::ProcessEvents();
+        ::usleep(20000);
+    }
+    EXPECT_NE(saved().find("WeeksToPlay=52"), std::string::npos) << saved();
+    EXPECT_TRUE(qvtest::FindForm(MainFormName)) << "the window stays open";
     EZ_UNLOADFORM(MainFormName);
 }
 
