@@ -18,9 +18,13 @@ namespace {
 
 constexpr std::uint64_t kSeed = 20240601;
 
+// Final, as the batch runner's and the studies' bindings are, so the run's loop calls its
+// yield inlined.
+class BenchBinding final : public MemoryBinding {};
+
 struct BenchRun {
     SimulationOptions options;
-    MemoryBinding window;
+    BenchBinding window;
 };
 
 BenchRun MakeRun(const benchmark::State& state, int quickPicks) {

@@ -10,7 +10,7 @@
 #include "core/options.h"
 #include "core/totals.h"
 
-class ProgressBinding : public MemoryBinding {
+class ProgressBinding final : public MemoryBinding {
 public:
     ProgressBinding(const SimulationOptions& options, const SimulationTotals& totals);
 

@@ -16,7 +16,7 @@
 namespace {
 
 // Each run has its own binding: the grid, the texts and the stop request of one thread only.
-class StudyBinding : public MemoryBinding {
+class StudyBinding final : public MemoryBinding {
 public:
     bool Yield() override { return Interrupted(); }
     // A study keeps each run's totals, not its years.

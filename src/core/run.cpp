@@ -1,8 +1,6 @@
 #include "core/run.h"
 
-#include "core/game_set.h"
 #include "core/number_format.h"
-#include "core/play_weeks.h"
 #include "core/results.h"
 
 namespace {
@@ -41,31 +39,32 @@ void EndRun(SimulationTotals& totals, WindowBinding& window) {
 
 } // namespace
 
-bool RunSimulation(SimulationOptions& options, SimulationTotals& totals, WindowBinding& window,
-                   RandomSource& random, InstructionSet instructions) {
+std::optional<RunStart> StartRun(const SimulationOptions& options, SimulationTotals& totals,
+                                 WindowBinding& window, RandomSource& random) {
     const RunBounds bounds = BoundsOf(options);
-    if (!IsPlayable(bounds)) return false;
+    if (!IsPlayable(bounds)) return std::nullopt;
 
     window.UseRunningKeys(true);
     window.SetText(kCostLineLabel, CostLine(options.CostToPlay));
-    GameSet games = BuildGameSet(window, bounds);
+    RunStart start{bounds, BuildGameSet(window, bounds)};
     window.ShowResultsLayer();
     SeedRandom(random);
     totals = SimulationTotals{};
-    totals.QuickPickCount = games.QuickPickCount;
-    totals.GameCount = games.GameCount;
+    totals.QuickPickCount = start.Games.QuickPickCount;
+    totals.GameCount = start.Games.GameCount;
     totals.CostLineAmount = options.CostToPlay;
     window.ClearStopRequest();
     window.YearEnded(0, totals);
     window.SetText(kStartStopButton, "Stop");
     window.StartResultsTimer();
+    return start;
+}
 
-    const Ending ending = PlayWeeks(instructions, options, totals, window, random, bounds, games);
-
+void FinishRun(SimulationTotals& totals, WindowBinding& window, const RunStart& start,
+               const Ending& ending) {
     if (ending.how == Ending::Stopped) ReportInterruption(totals, window);
     if (ending.how == Ending::Target)
-        ReportTarget(totals, window, ending, ending.game < games.QuickPickCount,
-                     bounds.NumbersDrawn);
+        ReportTarget(totals, window, ending, ending.game < start.Games.QuickPickCount,
+                     start.Bounds.NumbersDrawn);
     EndRun(totals, window);
-    return true;
 }
