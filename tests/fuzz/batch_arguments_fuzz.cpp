@@ -1,7 +1,8 @@
 // Any command line for the batch runner (arguments apart at each NUL byte, which no real argument
 // holds): it asks for help, names a mistake, or gives a run the window would start, with every
 // option bounded as its box bounds it and every number of a --game inside the lottery's range
-// (a settings file's games are played as the window loads them, and are not checked here).
+// (a settings file's games are played as the window loads them, and are not checked here). A
+// merge may give no games at all: it plays the settings its shards were played with.
 
 #include <algorithm>
 #include <charconv>
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SimulationOptions bounded = request.Options;
     BoundAsTheBoxesDo(bounded);
     Check(SameOptions(bounded, request.Options));
-    Check(StartRuleHolds(request.Grid, request.Options));
+    Check(!request.MergeFiles.empty() || StartRuleHolds(request.Grid, request.Options));
     const bool fromFile = std::ranges::find(arguments, "--settings") != arguments.end();
     for (const GameRow& row : request.Grid)
         for (const std::string& cell : row.Cells)
