@@ -1,8 +1,9 @@
 // Any command line for the batch runner (arguments apart at each NUL byte, which no real argument
-// holds): it asks for help, names a mistake, or gives a run the window would start, with every
-// option bounded as its box bounds it and every number of a --game inside the lottery's range
-// (a settings file's games are played as the window loads them, and are not checked here). A
-// merge may give no games at all: it plays the settings its shards were played with.
+// holds): it asks for help or where the settings live, names a mistake, or gives a run the
+// window would start, with every option bounded as its box bounds it and every number of a
+// --game inside the lottery's range (a settings file's games are played as the window loads
+// them, and are not checked here). A merge may give no games at all: it plays the settings its
+// shards were played with.
 
 #include <algorithm>
 #include <charconv>
@@ -74,7 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool help = std::ranges::any_of(
         arguments, [](std::string_view a) { return a == "--help" || a == "-h"; });
     Check(request.Help == help);
-    if (help || !request.Error.empty()) return 0;
+    // --where, like --help, answers whatever else the line holds.
+    Check(help || request.Where == (std::ranges::find(arguments, "--where") != arguments.end()));
+    if (help || request.Where || !request.Error.empty()) return 0;
 
     SimulationOptions bounded = request.Options;
     BoundAsTheBoxesDo(bounded);
