@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -41,12 +40,28 @@ std::string Fixed(long double value, int decimals) {
     return text.str();
 }
 
-// The "Back per $1.00" cell of a class's row.
+// The text between `before` and the next `after`, from `from` on; empty when either is missing.
+std::string Between(const std::string& page, const std::string& before, const std::string& after,
+                    std::size_t from = 0) {
+    const std::size_t start = page.find(before, from);
+    if (start == std::string::npos) return "";
+    const std::size_t end = page.find(after, start + before.size());
+    if (end == std::string::npos) return "";
+    return page.substr(start + before.size(), end - start - before.size());
+}
+
+// The "Back per $1.00" cell of a class's row: the last cell of the first row of the class that
+// shows an amount.
 std::string BackPerDollarShown(const std::string& page, int matches) {
-    const std::regex row("<td>" + std::to_string(matches) +
-                         " numbers</td>.*?<td class=\"n\">\\$([0-9.]+)</td></tr>");
-    std::smatch found;
-    return std::regex_search(page, found, row) ? found[1].str() : "";
+    const std::string label = "<td>" + std::to_string(matches) + " numbers</td>";
+    const std::string amountCell = "<td class=\"n\">$";
+    for (std::size_t at = page.find(label); at != std::string::npos;
+         at = page.find(label, at + 1)) {
+        const std::string row = Between(page, label, "</tr>", at);
+        const std::size_t cell = row.rfind(amountCell);
+        if (cell != std::string::npos) return Between(row, amountCell, "</td>", cell);
+    }
+    return "";
 }
 
 TEST(HelpExample, LowerPrizesAreTheOddsTimesTheMeanPrizeAndAddUp) {
@@ -61,12 +76,10 @@ TEST(HelpExample, LowerPrizesAreTheOddsTimesTheMeanPrizeAndAddUp) {
         shownSum += std::stold(shown.empty() ? "0" : shown);
     }
     // "about 18.5 cents ($0.0671 + $0.0443 + $0.0737 = $0.1851)": the cents are the sum shown.
-    const std::regex sentence("lower prizes alone bring back about ([0-9.]+) cents \\(\\$0\\.0671 "
-                              "\\+ \\$0\\.0443 \\+ \\$0\\.0737 = \\$([0-9.]+)\\)");
-    std::smatch found;
-    ASSERT_TRUE(std::regex_search(page, found, sentence));
-    EXPECT_EQ(found[2].str(), Fixed(shownSum, 4));
-    EXPECT_EQ(found[1].str(), Fixed(shownSum * 100, 1));
+    const std::string cents = Between(page, "lower prizes alone bring back about ", " cents (");
+    const std::string sum = Between(page, "cents ($0.0671 + $0.0443 + $0.0737 = $", ")");
+    EXPECT_EQ(sum, Fixed(shownSum, 4));
+    EXPECT_EQ(cents, Fixed(shownSum * 100, 1));
 }
 
 } // namespace
